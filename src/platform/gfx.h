@@ -1,0 +1,117 @@
+#pragma once
+// Drawing resources and the per-frame draw list. Nodes record what to draw into a DrawList in
+// their own coordinates; only the GL back end turns the list into GL calls, and the null back
+// end (headless runs, SDL_VIDEODRIVER=dummy) ignores it. Resources work headless too: a
+// texture keeps its size and pixels, a shader keeps its source and parameters.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/image.h"
+#include "platform/math2d.h"
+
+namespace mopli {
+
+enum class PixelFormat { R8, RGB8, RGBA8 };
+
+class Texture {
+ public:
+  // Pixels are copied; the GPU upload happens at the next draw.
+  static std::shared_ptr<Texture> from_image(const Image& img);
+  static std::shared_ptr<Texture> from_bytes(int w, int h, PixelFormat fmt, const uint8_t* data);
+  ~Texture();
+
+  // Replaces the pixels (same size and format). Uploaded at most once a frame, at draw time.
+  void update(const uint8_t* data);
+  int width() const { return w_; }
+  int height() const { return h_; }
+  PixelFormat format() const { return fmt_; }
+  const std::vector<uint8_t>& pixels() const { return data_; }
+
+  bool repeat = false;  // texture coordinates wrap instead of clamping
+  bool linear = true;   // linear filtering; false gives nearest
+
+  // Back-end state.
+  unsigned gl_id = 0;
+  bool dirty = true;
+  bool gl_repeat = false;
+
+ private:
+  int w_ = 0, h_ = 0;
+  PixelFormat fmt_ = PixelFormat::RGBA8;
+  std::vector<uint8_t> data_;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A packaged picture as a texture, by name (assets/img/<name>.png), loaded once and cached;
+// nullptr when the picture is missing. Its CPU pixels stay readable through pixels().
+TexturePtr picture_texture(std::string_view name);
+void clear_picture_cache();
+
+// A fragment shader from content/shaders/<name>.frag (GLSL ES 3.00). The shared vertex stage
+// gives it: in vec2 v_uv (0..1 across the quad), in vec2 v_local (the quad's local pixel
+// position), in vec4 v_color (the node's colour and opacity); it writes out vec4 frag_color.
+// The quad's own texture, when it has one, is uniform sampler2D u_texture.
+class Shader {
+ public:
+  static std::shared_ptr<Shader> load(std::string_view name);  // nullptr when missing
+  static std::shared_ptr<Shader> from_source(std::string name, std::string frag_source);
+  const std::string& name() const { return name_; }
+  const std::string& source() const { return source_; }
+  ~Shader();
+
+  unsigned gl_program = 0;  // back-end state
+  bool gl_failed = false;
+
+ private:
+  std::string name_, source_;
+};
+using ShaderPtr = std::shared_ptr<Shader>;
+
+// Named shader parameters: numbers, pairs, colours, flags and textures.
+using ShaderParam = std::variant<float, Vec2, Color, bool, TexturePtr>;
+
+struct Material {
+  ShaderPtr shader;
+  std::map<std::string, ShaderParam, std::less<>> params;
+  void set(std::string_view name, ShaderParam v) { params.insert_or_assign(std::string(name), std::move(v)); }
+  const ShaderParam* get(std::string_view name) const {
+    auto it = params.find(name);
+    return it == params.end() ? nullptr : &it->second;
+  }
+};
+using MaterialPtr = std::shared_ptr<Material>;
+
+enum class Blend { Alpha, Additive };
+
+// One textured, tinted quad in screen space after the node's transform.
+struct DrawCmd {
+  Xform xform;               // local -> screen
+  Rect2 rect;                // local rectangle
+  Rect2 uv{0, 0, 1, 1};      // texture coordinates of the rectangle's corners
+  TexturePtr texture;        // may be null (plain colour)
+  MaterialPtr material;      // may be null (built-in textured shader)
+  Color color;               // multiplied in, opacity included
+  Blend blend = Blend::Alpha;
+};
+
+class DrawList {
+ public:
+  // Called by Node::draw implementations; the transform and inherited colour are set by the tree.
+  void quad(const Rect2& rect, TexturePtr tex = nullptr, Color color = {}, Rect2 uv = {0, 0, 1, 1},
+            MaterialPtr material = nullptr, Blend blend = Blend::Alpha);
+  void clear() { cmds_.clear(); }
+  const std::vector<DrawCmd>& cmds() const { return cmds_; }
+
+  Xform current_xform;  // set by the tree walk
+  Color current_color;  // inherited modulate and opacity
+
+ private:
+  std::vector<DrawCmd> cmds_;
+};
+
+}  // namespace mopli

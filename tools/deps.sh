@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game, its tests and its content tools need.
+# Only missing packages are installed; apt-get runs through sudo when not root.
+set -euo pipefail
+PKGS=(
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl-dev libgl1-mesa-dri
+  libphysfs-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libstb-dev
+  libgtest-dev libgmock-dev libbenchmark-dev glslang-tools xvfb xauth python3 zip
+)
+if [ "${MOPLI_TOOLS:-0}" = 1 ]; then
+  PKGS+=(librsvg2-bin python3-numpy sox vorbis-tools fonts-quicksand)
+fi
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "[deps] installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq || true
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
