@@ -4,6 +4,7 @@
 // end (headless runs, SDL_VIDEODRIVER=dummy) ignores it. Resources work headless too: a
 // texture keeps its size and pixels, a shader keeps its source and parameters.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -97,6 +98,7 @@ struct DrawCmd {
   MaterialPtr material;      // may be null (built-in textured shader)
   Color color;               // multiplied in, opacity included
   Blend blend = Blend::Alpha;
+  int layer = 0;             // draw-above layer; lower layers are drawn first
 };
 
 class DrawList {
@@ -105,13 +107,21 @@ class DrawList {
   void quad(const Rect2& rect, TexturePtr tex = nullptr, Color color = {}, Rect2 uv = {0, 0, 1, 1},
             MaterialPtr material = nullptr, Blend blend = Blend::Alpha);
   void clear() { cmds_.clear(); }
+  // Orders commands by layer, keeping tree order within a layer.
+  void sort_by_layer();
   const std::vector<DrawCmd>& cmds() const { return cmds_; }
 
   Xform current_xform;  // set by the tree walk
   Color current_color;  // inherited modulate and opacity
+  int current_layer = 0;
 
  private:
   std::vector<DrawCmd> cmds_;
 };
 
+}  // namespace mopli
+
+namespace mopli {
+// The GL back end registers how its objects are released (textures, programs).
+void set_gl_deleters(std::function<void(unsigned)> texture, std::function<void(unsigned)> program);
 }  // namespace mopli

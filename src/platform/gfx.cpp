@@ -1,0 +1,107 @@
+#include "platform/gfx.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/content.h"
+
+namespace mopli {
+
+namespace {
+size_t bytes_per_pixel(PixelFormat f) { return f == PixelFormat::R8 ? 1 : f == PixelFormat::RGB8 ? 3 : 4; }
+
+// GL objects are released by the back end, which owns the context; it registers a deleter.
+std::function<void(unsigned)>& texture_deleter() {
+  static std::function<void(unsigned)> fn;
+  return fn;
+}
+std::function<void(unsigned)>& program_deleter() {
+  static std::function<void(unsigned)> fn;
+  return fn;
+}
+}  // namespace
+
+void set_gl_deleters(std::function<void(unsigned)> texture, std::function<void(unsigned)> program) {
+  texture_deleter() = std::move(texture);
+  program_deleter() = std::move(program);
+}
+
+TexturePtr Texture::from_image(const Image& img) {
+  if (img.empty()) return nullptr;
+  return from_bytes(img.w, img.h, PixelFormat::RGBA8, img.rgba.data());
+}
+
+TexturePtr Texture::from_bytes(int w, int h, PixelFormat fmt, const uint8_t* data) {
+  if (w <= 0 || h <= 0) return nullptr;
+  auto t = std::make_shared<Texture>();
+  t->w_ = w;
+  t->h_ = h;
+  t->fmt_ = fmt;
+  t->data_.assign(static_cast<size_t>(w) * h * bytes_per_pixel(fmt), 0);
+  if (data) std::memcpy(t->data_.data(), data, t->data_.size());
+  return t;
+}
+
+Texture::~Texture() {
+  if (gl_id && texture_deleter()) texture_deleter()(gl_id);
+}
+
+void Texture::update(const uint8_t* data) {
+  std::memcpy(data_.data(), data, data_.size());
+  dirty = true;
+}
+
+namespace {
+std::unordered_map<std::string, TexturePtr>& picture_cache() {
+  static std::unordered_map<std::string, TexturePtr> cache;
+  return cache;
+}
+}  // namespace
+
+TexturePtr picture_texture(std::string_view name) {
+  auto& cache = picture_cache();
+  std::string key(name);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  TexturePtr t = Texture::from_image(load_picture(name));
+  cache[key] = t;  // a missing picture is remembered as missing
+  return t;
+}
+
+void clear_picture_cache() { picture_cache().clear(); }
+
+ShaderPtr Shader::load(std::string_view name) {
+  auto src = content::read("shaders/" + std::string(name) + ".frag");
+  if (!src) return nullptr;
+  return from_source(std::string(name), *src);
+}
+
+ShaderPtr Shader::from_source(std::string name, std::string frag_source) {
+  auto s = std::make_shared<Shader>();
+  s->name_ = std::move(name);
+  s->source_ = std::move(frag_source);
+  return s;
+}
+
+Shader::~Shader() {
+  if (gl_program && program_deleter()) program_deleter()(gl_program);
+}
+
+void DrawList::quad(const Rect2& rect, TexturePtr tex, Color color, Rect2 uv, MaterialPtr material, Blend blend) {
+  DrawCmd c;
+  c.xform = current_xform;
+  c.rect = rect;
+  c.uv = uv;
+  c.texture = std::move(tex);
+  c.material = std::move(material);
+  c.color = current_color * color;
+  c.blend = blend;
+  c.layer = current_layer;
+  if (c.color.a > 0.0f) cmds_.push_back(std::move(c));
+}
+
+void DrawList::sort_by_layer() {
+  std::stable_sort(cmds_.begin(), cmds_.end(), [](const DrawCmd& a, const DrawCmd& b) { return a.layer < b.layer; });
+}
+
+}  // namespace mopli
