@@ -1,0 +1,198 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/sha256.h"
+
+namespace mopli {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* PROTOCOLS = "http,https";
+constexpr long MAX_REDIRECTS = 5;
+
+int g_transfers = 0;  // easy handles in the multi handle
+
+// One multi handle carries every transfer; made with the first request, kept until exit.
+CURLM* multi() {
+  static CURLM* handle = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return curl_multi_init();
+  }();
+  return handle;
+}
+}  // namespace
+
+struct HttpRequest::Impl {
+  CURL* easy = nullptr;
+  bool done = false;
+  int status = 0;
+  std::string error;
+  std::string body;
+  int64_t received = 0;
+  int64_t total = -1;
+  char curl_error[CURL_ERROR_SIZE] = {};
+
+  // Downloads only: the target path, its part file being written and the digest it must have.
+  std::string path;
+  std::FILE* file = nullptr;
+  Sha256 digest;
+  std::string want_sha256;
+  bool write_failed = false;
+
+  ~Impl() {
+    detach();
+    if (file) {
+      std::fclose(file);
+      std::error_code ec;
+      fs::remove(part(), ec);
+    }
+  }
+
+  std::string part() const { return path + ".part"; }
+
+  void fail_to_start(std::string why) {
+    error = std::move(why);
+    done = true;
+    if (file) settle_download();
+  }
+
+  void start(const std::string& url, double timeout_sec) {
+    easy = curl_easy_init();
+    if (!easy) return fail_to_start("cannot start a request");
+    auto timeout_ms = std::max(1L, std::lround(timeout_sec * 1000.0));
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout_ms);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Mopli");
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curl_error);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::on_body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    if (curl_multi_add_handle(multi(), easy) != CURLM_OK) {
+      curl_easy_cleanup(easy);
+      easy = nullptr;
+      return fail_to_start("cannot start a request");
+    }
+    ++g_transfers;
+  }
+
+  static size_t on_body(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<Impl*>(user);
+    size_t len = size * count;
+    if (self->total < 0) self->read_total();
+    if (self->file) {
+      if (std::fwrite(data, 1, len, self->file) != len) {
+        self->write_failed = true;
+        return 0;  // a short count makes curl abort the transfer
+      }
+      self->digest.update(data, len);
+    } else {
+      self->body.append(data, len);
+    }
+    self->received += static_cast<int64_t>(len);
+    return len;
+  }
+
+  void read_total() {
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) total = length;
+  }
+
+  void finish(CURLcode code) {
+    long response = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response);
+    status = static_cast<int>(response);
+    if (total < 0) read_total();
+    if (write_failed) {
+      error = "cannot write " + part();
+    } else if (code != CURLE_OK) {
+      error = curl_error[0] ? curl_error : curl_easy_strerror(code);
+    }
+    detach();
+    if (file) settle_download();
+    done = true;
+  }
+
+  // Closes the part file and either moves it over the target or removes it.
+  void settle_download() {
+    bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    bool closed = std::fclose(file) == 0;
+    file = nullptr;
+    bool complete = error.empty() && status / 100 == 2;
+    if (complete && !(flushed && closed)) error = "cannot write " + part();
+    if (complete && error.empty() && digest.hex_digest() != want_sha256) error = "digest mismatch";
+    std::error_code ec;
+    if (complete && error.empty()) {
+      fs::rename(part(), path, ec);
+      if (!ec) return;
+      error = "cannot rename " + part() + ": " + ec.message();
+    }
+    fs::remove(part(), ec);
+  }
+
+  void detach() {
+    if (!easy) return;
+    curl_multi_remove_handle(multi(), easy);
+    curl_easy_cleanup(easy);
+    easy = nullptr;
+    --g_transfers;
+  }
+};
+
+HttpRequest::HttpRequest(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+HttpRequest::~HttpRequest() = default;
+
+bool HttpRequest::done() const { return impl_->done; }
+bool HttpRequest::ok() const { return impl_->done && impl_->error.empty() && impl_->status / 100 == 2; }
+int HttpRequest::status() const { return impl_->status; }
+const std::string& HttpRequest::error() const { return impl_->error; }
+const std::string& HttpRequest::body() const { return impl_->body; }
+int64_t HttpRequest::received() const { return impl_->received; }
+int64_t HttpRequest::total() const { return impl_->total; }
+
+std::unique_ptr<HttpRequest> Http::get(const std::string& url, double timeout_sec) {
+  auto impl = std::make_unique<HttpRequest::Impl>();
+  impl->start(url, timeout_sec);
+  return std::unique_ptr<HttpRequest>(new HttpRequest(std::move(impl)));
+}
+
+std::unique_ptr<HttpRequest> Http::download(const std::string& url, const std::string& path, double timeout_sec,
+                                            const std::string& sha256_hex) {
+  auto impl = std::make_unique<HttpRequest::Impl>();
+  impl->path = path;
+  impl->want_sha256 = sha256_hex;
+  impl->file = std::fopen(impl->part().c_str(), "wb");
+  if (!impl->file)
+    impl->fail_to_start("cannot write " + impl->part());
+  else
+    impl->start(url, timeout_sec);
+  return std::unique_ptr<HttpRequest>(new HttpRequest(std::move(impl)));
+}
+
+void Http::poll() {
+  if (g_transfers == 0) return;
+  int running = 0;
+  curl_multi_perform(multi(), &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi(), &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    CURLcode code = msg->data.result;  // read before finish() removes the handle
+    HttpRequest::Impl* req = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &req);
+    req->finish(code);
+  }
+}
+
+}  // namespace mopli
