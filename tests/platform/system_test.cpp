@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 using namespace mopli::sys;
@@ -95,13 +96,19 @@ TEST(System, LocaleLanguageOrEnglish) {
   const std::pair<const char*, const char*> cases[] = {
       {"vi_VN.UTF-8", "vi"}, {"en_GB", "en"}, {"FR_fr@euro", "fr"}, {"C", "en"}, {"POSIX", "en"}, {"", "en"},
   };
-  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(var);
+  const char* vars[] = {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+  for (const char* var : vars) {
+    const char* v = std::getenv(var);
+    saved.emplace_back(var, v ? std::optional<std::string>(v) : std::nullopt);
+    unsetenv(var);
+  }
+  EXPECT_EQ(locale_language(), "en");
   for (const auto& [lang, want] : cases) {
     setenv("LANG", lang, 1);
     EXPECT_EQ(locale_language(), want) << lang;
   }
-  unsetenv("LANG");
-  EXPECT_EQ(locale_language(), "en");
+  for (const auto& [var, value] : saved) value ? setenv(var, value->c_str(), 1) : unsetenv(var);
 }
 
 namespace {
