@@ -6,13 +6,15 @@ namespace mopli {
 
 namespace {
 
+constexpr double EPS = 1e-9;  // frame times summed in floating point fall just short
+
 class WaitStep : public AnimStep {
  public:
   explicit WaitStep(double d) : dur_(d) {}
   void start() override { t_ = 0; }
   double advance(double dt) override {
     t_ += dt;
-    return t_ >= dur_ ? t_ - dur_ : -1;
+    return t_ + EPS >= dur_ ? std::max(0.0, t_ - dur_) : -1;
   }
   double duration() const override { return dur_; }
 

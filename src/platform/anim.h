@@ -5,6 +5,7 @@
 //                       wait(0.5), call([] { ... }) }));
 // A property step starts from the property's value when the step begins. An animation runs
 // on the tree's clock and stops when its node goes (the node owns the animated fields).
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,9 +46,9 @@ class PropStep : public AnimStep {
   }
   double advance(double dt) override {
     t_ += dt;
-    if (dur_ <= 0 || t_ >= dur_) {
+    if (dur_ <= 0 || t_ + 1e-9 >= dur_) {
       *field_ = to_;
-      return dur_ <= 0 ? dt : t_ - dur_;
+      return dur_ <= 0 ? dt : std::max(0.0, t_ - dur_);
     }
     *field_ = lerp(from_, to_, ease_(static_cast<float>(t_ / dur_)));
     return -1;

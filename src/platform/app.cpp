@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace mopli {
 
@@ -163,6 +164,8 @@ void App::run() {
 
 bool App::capture_png(const std::string& path) {
   Image img = renderer_->capture();
+  std::error_code ec;
+  if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ec);
   return save_png(img, path);
 }
 

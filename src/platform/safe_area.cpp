@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/system.h"
+
 namespace mopli {
 
 Insets safe_insets(const Switches& sw, const DisplayInfo& info) {
@@ -29,15 +31,14 @@ Insets safe_insets(const Switches& sw, const DisplayInfo& info) {
 DisplayInfo current_display_info(float visible_logical_w) {
   DisplayInfo d;
   d.visible_logical_w = visible_logical_w;
-#if defined(__ANDROID__) || defined(__IPHONEOS__)
-  d.is_phone = true;
+  d.is_phone = sys::is_phone();
+  if (!d.is_phone) return d;
   if (SDL_Window* w = SDL_GL_GetCurrentWindow()) {
     SDL_GL_GetDrawableSize(w, &d.window_w, &d.window_h);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(w), &usable) == 0)
       d.safe_area = Rect2(float(usable.x), float(usable.y), float(usable.w), float(usable.h));
   }
-#endif
   return d;
 }
 
