@@ -1,0 +1,78 @@
+"""Every sound the game plays: name, number of variants, and the maker that synthesises it.
+
+A row (name, variants, maker, arg) gives content/assets/sfx/<name>.wav when variants is 0,
+else <name>_0.wav .. <name>_<variants-1>.wav (the game picks one at random and never the
+same twice in a row). maker is "module.function" inside tools/sound/, called as
+function(rng, variant, arg). Names ending in "_loop" are seamless mono loops.
+Plain Python, so the checker can read it without numpy.
+"""
+
+# Surfaces a cloth can wipe: one loop "cloth_<material>_loop" each.
+SURFACES = ["wood", "fabric", "glass", "tile", "metal"]
+
+# What an item is made of: "pick_<material>" when lifted. glove and hard are tool pick-ups.
+ITEM_MATERIALS = ["paper", "can", "plastic", "bag", "glass", "ceramic", "cloth", "wood", "metal"]
+TOOL_PICKS = ["glove", "hard"]
+
+# Drop targets' sound kinds ("drop_<kind>"), and the item materials that sound different
+# enough on a target to have their own "drop_<kind>_<material>".
+DROP_KINDS = {
+    "bin": ["can", "paper", "plastic", "bag", "glass"],
+    "basin": ["ceramic", "glass", "metal", "plastic"],
+    "basket": [],
+    "box": [],
+    "shelf": [],
+}
+
+# Furniture sound kinds ("place_<kind>") of the home studio.
+PLACE_KINDS = ["soft", "wood", "wall", "metal"]
+
+
+def _rows():
+    rows = [
+        ("tap", 3, "chimes.tap", None),
+        ("coin", 3, "chimes.coin", None),
+        ("level_done", 0, "chimes.level_done", None),
+        ("zone_done", 0, "chimes.zone_done", None),
+        ("star", 0, "chimes.star", None),
+        ("sparkle", 3, "chimes.sparkle", None),
+        ("sparkle_glass", 0, "chimes.sparkle_glass", None),
+        ("reveal", 0, "chimes.reveal", None),
+        ("hint", 0, "chimes.hint", None),
+        ("crumb", 6, "strokes.crumb", None),
+        ("bubble", 6, "strokes.bubble", None),
+        ("swish", 4, "strokes.swish", None),
+        ("spray", 3, "strokes.spray", None),
+        ("dust_fall", 2, "strokes.dust_fall", None),
+        ("vacuum_start", 0, "vacuum.start", None),
+        ("vacuum_stop", 0, "vacuum.stop", None),
+        ("vacuum_loop", 0, "vacuum.loop", None),
+        ("sponge_loop", 0, "loops.sponge", None),
+        ("squeegee_loop", 0, "loops.squeegee", None),
+        ("uv_loop", 0, "loops.uv", None),
+        ("hose_loop", 0, "loops.hose", None),
+        ("lift", 2, "contacts.lift", None),
+    ]
+    rows += [("cloth_%s_loop" % m, 0, "loops.cloth", m) for m in SURFACES]
+    rows += [("pick_%s" % m, 3, "contacts.pick", m) for m in ITEM_MATERIALS + TOOL_PICKS]
+    for kind, materials in DROP_KINDS.items():
+        rows.append(("drop_%s" % kind, 3, "contacts.drop", (kind, None)))
+        rows += [("drop_%s_%s" % (kind, m), 3, "contacts.drop", (kind, m)) for m in materials]
+    rows += [("place_%s" % k, 2, "contacts.place", k) for k in PLACE_KINDS]
+    return rows
+
+
+SOUNDS = _rows()
+
+
+def is_loop(name):
+    return name.endswith("_loop")
+
+
+def file_names(name, variants):
+    return [name] if variants == 0 else ["%s_%d" % (name, k) for k in range(variants)]
+
+
+# Music tracks: assets/music/<name>.ogg, each a seamless loop of at least MUSIC_MIN_SECONDS.
+MUSIC = ["music_town", "music_level"]
+MUSIC_MIN_SECONDS = 60.0
