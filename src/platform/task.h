@@ -8,6 +8,9 @@
 //   co_await next_drawn_frame();      // resumes after the next frame has been drawn
 //   co_await until([&] { return req.done(); });   // an outside answer (HTTP, a signal...)
 //   co_await other_routine();         // runs a sub-routine to its end
+// A coroutine lambda's captures live in the lambda object, not in the coroutine frame: keep
+// the lambda alive while the routine runs, or pass what it needs as parameters (copied into
+// the frame), e.g. tree.start([](Screen* s) -> Task { ... }(this), this).
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -106,10 +106,11 @@ TEST(SceneTree, FramePhasesAndEndOfFrameRemoval) {
   auto& a = tree.root().add<Recorder>(&log, "a");
   tree.root().add<Recorder>(&log, "b");
   tree.call_deferred([&] { log.push_back("deferred"); });
-  tree.start([&]() -> Task {
+  auto routine = [&]() -> Task {
     co_await next_frame();
     log.push_back("routine");
-  }());
+  };
+  tree.start(routine());
   a.queue_free();
   tree.frame(DT);
   EXPECT_EQ(log, (std::vector<std::string>{"process b", "routine", "deferred"}));
