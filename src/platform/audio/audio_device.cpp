@@ -1,0 +1,52 @@
+#include "platform/audio/audio_device.h"
+
+#include <SDL.h>
+
+#include "platform/audio/mixer.h"
+
+namespace mopli {
+
+namespace {
+
+constexpr Uint16 CALLBACK_FRAMES = 512;  // about 11 ms at 48 kHz
+
+void pull(void* mixer, Uint8* stream, int len) {
+  static_cast<Mixer*>(mixer)->render_into(reinterpret_cast<float*>(stream),
+                                          len / static_cast<int>(2 * sizeof(float)));
+}
+
+}  // namespace
+
+bool AudioDevice::open(Mixer& mixer) {
+  close();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  SDL_AudioSpec want{};
+  want.freq = AUDIO_RATE;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = CALLBACK_FRAMES;
+  want.callback = pull;
+  want.userdata = &mixer;
+  // No allowed changes: SDL converts to whatever the hardware wants behind the callback.
+  id_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (id_ == 0) {
+    error_ = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  error_.clear();
+  SDL_PauseAudioDevice(id_, 0);
+  return true;
+}
+
+void AudioDevice::close() {
+  if (id_ == 0) return;
+  SDL_CloseAudioDevice(id_);
+  id_ = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace mopli

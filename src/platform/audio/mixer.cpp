@@ -1,0 +1,227 @@
+// The main-loop half of the mixer: buses, voices and their parameters.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/mixer_state.h"
+
+namespace mopli {
+
+using namespace mixer_detail;
+
+namespace {
+
+template <class Edit>
+void edit_voice(State& s, int id, Edit edit) {
+  std::lock_guard guard(s.shared.lock);
+  VoiceSlot& slot = s.shared.voices[id];
+  edit(slot.params);
+  slot.dirty = true;
+}
+
+template <class Edit>
+void edit_bus(State& s, int bus, Edit edit) {
+  std::lock_guard guard(s.shared.lock);
+  edit(s.shared.buses[bus]);
+  s.shared.buses_dirty = true;
+}
+
+const Sound NO_SOUND;
+
+}  // namespace
+
+Mixer::Mixer() : s_(std::make_unique<State>()) {
+  s_->owner.bus_names[MASTER] = "Master";
+}
+
+Mixer::~Mixer() = default;
+
+bool Mixer::_valid_bus(int bus) const { return bus >= 0 && bus < bus_count(); }
+
+int Mixer::add_bus(std::string name, int send) {
+  int index = bus_count();
+  if (index >= MAX_BUSES || name.empty() || bus_index(name) >= 0 || !_valid_bus(send)) return -1;
+  s_->owner.bus_names[index] = std::move(name);
+  s_->owner.bus_db[index] = 0.0;
+  std::lock_guard guard(s_->shared.lock);
+  s_->shared.buses[index] = BusParams{};
+  s_->shared.buses[index].send = send;
+  s_->shared.bus_count = index + 1;
+  s_->shared.buses_dirty = true;
+  return index;
+}
+
+int Mixer::bus_index(std::string_view name) const {
+  for (int b = 0; b < bus_count(); ++b)
+    if (s_->owner.bus_names[b] == name) return b;
+  return -1;
+}
+
+int Mixer::bus_count() const {
+  int n = 0;
+  while (n < MAX_BUSES && !s_->owner.bus_names[n].empty()) ++n;
+  return n;
+}
+
+void Mixer::set_bus_volume_db(int bus, double db) {
+  if (!_valid_bus(bus)) return;
+  s_->owner.bus_db[bus] = db;
+  edit_bus(*s_, bus, [&](BusParams& p) { p.gain = static_cast<float>(dsp::db_to_gain(db)); });
+}
+
+double Mixer::bus_volume_db(int bus) const { return _valid_bus(bus) ? s_->owner.bus_db[bus] : 0.0; }
+
+void Mixer::set_bus_lowpass(int bus, std::optional<LowPass> filter) {
+  if (!_valid_bus(bus)) return;
+  edit_bus(*s_, bus, [&](BusParams& p) {
+    p.lowpass = filter.has_value();
+    if (filter) p.filter = *filter;
+  });
+}
+
+std::optional<LowPass> Mixer::bus_lowpass(int bus) const {
+  if (!_valid_bus(bus)) return std::nullopt;
+  std::lock_guard guard(s_->shared.lock);
+  const BusParams& p = s_->shared.buses[bus];
+  return p.lowpass ? std::optional(p.filter) : std::nullopt;
+}
+
+Voice Mixer::create_voice(int bus) {
+  if (!_valid_bus(bus)) bus = MASTER;
+  OwnerSide& owner = s_->owner;
+  int id = -1;
+  {
+    std::lock_guard guard(s_->shared.lock);
+    // Prefer a slot whose last fade-out has finished; take any free one when none has.
+    for (int pass = 0; pass < 2 && id < 0; ++pass)
+      for (int i = 0; i < MAX_VOICES && id < 0; ++i)
+        if (!owner.in_use[i] && (pass == 1 || s_->shared.voices[i].status.idle)) id = i;
+    if (id < 0) return Voice();
+    VoiceSlot& slot = s_->shared.voices[id];
+    VoiceParams fresh;
+    fresh.bus = bus;
+    fresh.start_gen = slot.params.start_gen;  // run numbers never repeat within a slot
+    fresh.epoch = slot.params.epoch + 1;
+    slot.params = fresh;
+    slot.status.pos_frames = 0.0;
+    slot.dirty = true;
+  }
+  owner.in_use[id] = true;
+  owner.volume_db[id] = 0.0;
+  owner.sounds[id] = Sound();
+  return Voice(this, id);
+}
+
+int Mixer::voices_in_use() const {
+  return static_cast<int>(std::count(std::begin(s_->owner.in_use), std::end(s_->owner.in_use), true));
+}
+
+void Mixer::_release_voice(int id) {
+  s_->owner.in_use[id] = false;
+  s_->owner.sounds[id] = Sound();
+  edit_voice(*s_, id, [](VoiceParams& p) { p.run = false; });
+}
+
+std::vector<float> Mixer::render(int frames) {
+  std::vector<float> out(static_cast<size_t>(std::max(frames, 0)) * 2);
+  render_into(out.data(), frames);
+  return out;
+}
+
+// Voice ------------------------------------------------------------------------------------
+
+Voice::Voice(Voice&& other) noexcept : mixer_(other.mixer_), id_(other.id_) { other.mixer_ = nullptr; }
+
+Voice& Voice::operator=(Voice&& other) noexcept {
+  if (this != &other) {
+    if (mixer_) mixer_->_release_voice(id_);
+    mixer_ = other.mixer_;
+    id_ = other.id_;
+    other.mixer_ = nullptr;
+  }
+  return *this;
+}
+
+Voice::~Voice() {
+  if (mixer_) mixer_->_release_voice(id_);
+}
+
+void Voice::set_sound(const Sound& sound) {
+  if (!mixer_) return;
+  OwnerSide& owner = mixer_->s_->owner;
+  if (sound.pcm) owner.kept.insert(sound.pcm);
+  owner.sounds[id_] = sound;
+  edit_voice(*mixer_->s_, id_, [&](VoiceParams& p) {
+    p.pcm = sound.pcm.get();
+    p.loop = sound.loop && sound.loop_end > sound.loop_begin;
+    p.loop_begin = std::clamp<int64_t>(sound.loop_begin, 0, sound.frames());
+    p.loop_end = std::clamp<int64_t>(sound.loop_end, p.loop_begin, sound.frames());
+    p.run = false;
+  });
+}
+
+const Sound& Voice::sound() const { return mixer_ ? mixer_->s_->owner.sounds[id_] : NO_SOUND; }
+
+void Voice::set_bus(int bus) {
+  if (!mixer_ || !mixer_->_valid_bus(bus)) return;
+  edit_voice(*mixer_->s_, id_, [&](VoiceParams& p) { p.bus = bus; });
+}
+
+int Voice::bus() const {
+  if (!mixer_) return Mixer::MASTER;
+  std::lock_guard guard(mixer_->s_->shared.lock);
+  return mixer_->s_->shared.voices[id_].params.bus;
+}
+
+void Voice::set_volume_db(double db) {
+  if (!mixer_) return;
+  mixer_->s_->owner.volume_db[id_] = db;
+  edit_voice(*mixer_->s_, id_, [&](VoiceParams& p) { p.gain = static_cast<float>(dsp::db_to_gain(db)); });
+}
+
+double Voice::volume_db() const { return mixer_ ? mixer_->s_->owner.volume_db[id_] : 0.0; }
+
+void Voice::set_rate(double rate) {
+  if (!mixer_) return;
+  float r = static_cast<float>(std::clamp(rate, 0.0, 16.0));
+  edit_voice(*mixer_->s_, id_, [&](VoiceParams& p) { p.rate = r; });
+}
+
+double Voice::rate() const {
+  if (!mixer_) return 1.0;
+  std::lock_guard guard(mixer_->s_->shared.lock);
+  return mixer_->s_->shared.voices[id_].params.rate;
+}
+
+void Voice::play(double from_sec) {
+  if (!mixer_) return;
+  int64_t frames = sound().frames();
+  if (frames <= 0) return;
+  double start = std::clamp(from_sec * AUDIO_RATE, 0.0, static_cast<double>(frames - 1));
+  edit_voice(*mixer_->s_, id_, [&](VoiceParams& p) {
+    p.run = true;
+    p.start_gen += 1;
+    p.start_frame = start;
+  });
+}
+
+void Voice::stop() {
+  if (!mixer_) return;
+  edit_voice(*mixer_->s_, id_, [](VoiceParams& p) { p.run = false; });
+}
+
+bool Voice::playing() const {
+  if (!mixer_) return false;
+  std::lock_guard guard(mixer_->s_->shared.lock);
+  const VoiceSlot& slot = mixer_->s_->shared.voices[id_];
+  return slot.params.run && slot.status.ended_gen != slot.params.start_gen;
+}
+
+double Voice::position_sec() const {
+  if (!mixer_) return 0.0;
+  std::lock_guard guard(mixer_->s_->shared.lock);
+  const VoiceSlot& slot = mixer_->s_->shared.voices[id_];
+  bool reported = slot.status.pos_gen == slot.params.start_gen;
+  return (reported ? slot.status.pos_frames : slot.params.start_frame) / AUDIO_RATE;
+}
+
+}  // namespace mopli

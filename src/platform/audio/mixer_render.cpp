@@ -1,0 +1,197 @@
+// The mixing half of the mixer: runs on whichever thread pulls audio (the device's callback,
+// or the caller of render). It touches only the mixer's own state and never allocates.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio/mixer_state.h"
+
+namespace mopli {
+
+using namespace mixer_detail;
+
+namespace {
+
+// Takes the main loop's latest parameters for one voice.
+void apply_voice(VoiceMix& v, const VoiceParams& p) {
+  if (p.epoch != v.p.epoch) v = VoiceMix{};  // a new owner: whatever sounded is cut
+  v.p = p;
+  if (p.start_gen != v.run_gen) {
+    v.run_gen = p.start_gen;
+    if (p.run && p.pcm) {
+      v.state = Run::playing;
+      v.pos = p.start_frame;
+      v.gain.jump(0.0f);  // every start fades in over the ramp, so no start clicks
+      v.gain.set(p.gain, RAMP_FRAMES);
+      v.rate.jump(p.rate);
+      return;
+    }
+  }
+  if (v.state == Run::playing && (!p.run || !p.pcm)) {
+    v.state = Run::stopping;
+    v.gain.set(0.0f, RAMP_FRAMES);
+  } else if (v.state == Run::playing) {
+    if (p.gain != v.gain.target) v.gain.set(p.gain, RAMP_FRAMES);
+    if (p.rate != v.rate.target) v.rate.set(p.rate, RAMP_FRAMES);
+  }
+}
+
+void apply_bus(BusMix& b, const BusParams& p, bool is_new) {
+  if (is_new) {
+    b = BusMix{};
+    b.gain.jump(p.gain);
+  } else if (p.gain != b.gain.target) {
+    b.gain.set(p.gain, RAMP_FRAMES);
+  }
+  b.send = p.send;
+  float log2_cut = static_cast<float>(std::log2(std::max(p.filter.cutoff_hz, 1.0)));
+  double q = dsp::resonance_q(p.filter.resonance);
+  if (p.lowpass && !b.lowpass) {
+    b.filter.reset();
+    b.log2_cutoff.jump(log2_cut);
+    b.designed_log2 = NAN;  // designs at the next block
+  } else if (p.lowpass && log2_cut != b.log2_cutoff.target) {
+    b.log2_cutoff.set(log2_cut, RAMP_FRAMES);
+  }
+  if (q != b.q) b.designed_log2 = NAN;
+  b.q = q;
+  b.lowpass = p.lowpass;
+}
+
+// The sample of one channel at integer frame k, wrapped into the loop or silent outside.
+inline float sample_at(const VoiceMix& v, const float* x, int ch, int channels, int64_t k, int64_t frames) {
+  if (v.p.loop) {
+    int64_t len = v.p.loop_end - v.p.loop_begin;
+    if (k >= v.p.loop_end || k < v.p.loop_begin) k = v.p.loop_begin + (((k - v.p.loop_begin) % len) + len) % len;
+  } else if (k < 0 || k >= frames) {
+    return 0.0f;
+  }
+  return x[k * channels + ch];
+}
+
+// Four-point cubic (Catmull-Rom) interpolation between b and c at t.
+inline float hermite(float a, float b, float c, float d, float t) {
+  float c1 = 0.5f * (c - a);
+  float c2 = a - 2.5f * b + 2.0f * c - 0.5f * d;
+  float c3 = 0.5f * (d - a) + 1.5f * (b - c);
+  return ((c3 * t + c2) * t + c1) * t + b;
+}
+
+void mix_voice(VoiceMix& v, float* out, int n) {
+  const PcmData& pcm = *v.p.pcm;
+  const float* x = pcm.samples.data();
+  const int channels = pcm.channels;
+  const int64_t frames = pcm.frames();
+  const int64_t end = v.p.loop ? v.p.loop_end : frames;
+  const int64_t first = v.p.loop ? v.p.loop_begin : 0;
+  float s[2];
+  for (int i = 0; i < n; ++i) {
+    float g = v.gain.next();
+    float r = v.rate.next();
+    auto k = static_cast<int64_t>(v.pos);
+    auto t = static_cast<float>(v.pos - static_cast<double>(k));
+    bool inside = k - 1 >= first && k + 2 < end;
+    for (int ch = 0; ch < channels; ++ch) {
+      if (inside) {
+        const float* p = x + (k - 1) * channels + ch;
+        s[ch] = hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
+      } else {
+        s[ch] = hermite(sample_at(v, x, ch, channels, k - 1, frames), sample_at(v, x, ch, channels, k, frames),
+                        sample_at(v, x, ch, channels, k + 1, frames), sample_at(v, x, ch, channels, k + 2, frames), t);
+      }
+    }
+    out[2 * i] += s[0] * g;
+    out[2 * i + 1] += s[channels - 1] * g;
+    v.pos += r;
+    if (v.pos >= static_cast<double>(end)) {
+      if (v.p.loop) {
+        auto len = static_cast<double>(v.p.loop_end - v.p.loop_begin);
+        v.pos = v.p.loop_begin + std::fmod(v.pos - v.p.loop_begin, len);
+      } else {
+        v.state = Run::idle;
+        v.ended_gen = v.run_gen;
+        v.pos = static_cast<double>(frames);
+        return;
+      }
+    }
+  }
+  if (v.state == Run::stopping && !v.gain.moving()) v.state = Run::idle;
+}
+
+void filter_bus(BusMix& b, int n) {
+  for (int i = 0; i < n; ++i) {
+    // While the cutoff glides the filter is redesigned every sample; it costs one tan().
+    float log2_cut = b.log2_cutoff.next();
+    if (!(log2_cut == b.designed_log2)) {
+      b.filter.design(std::exp2(log2_cut), b.q, AUDIO_RATE);
+      b.designed_log2 = log2_cut;
+    }
+    b.buf[2 * i] = b.filter.process(b.buf[2 * i], 0);
+    b.buf[2 * i + 1] = b.filter.process(b.buf[2 * i + 1], 1);
+  }
+  b.filter.flush_tiny();
+}
+
+void apply_gain(BusMix& b, int n) {
+  if (!b.gain.moving() && b.gain.value == 1.0f) return;
+  for (int i = 0; i < n; ++i) {
+    float g = b.gain.next();
+    b.buf[2 * i] *= g;
+    b.buf[2 * i + 1] *= g;
+  }
+}
+
+}  // namespace
+
+void Mixer::render_into(float* out, int frames) {
+  Shared& shared = s_->shared;
+  MixSide& mix = s_->mix;
+  {
+    std::lock_guard guard(shared.lock);
+    for (int i = 0; i < MAX_VOICES; ++i) {
+      if (!shared.voices[i].dirty) continue;
+      shared.voices[i].dirty = false;
+      apply_voice(mix.voices[i], shared.voices[i].params);
+    }
+    if (shared.buses_dirty) {
+      shared.buses_dirty = false;
+      for (int b = 0; b < shared.bus_count; ++b) apply_bus(mix.buses[b], shared.buses[b], b >= mix.bus_count);
+      mix.bus_count = shared.bus_count;
+    }
+  }
+
+  for (int done = 0; done < frames; done += BLOCK) {
+    const int n = std::min(BLOCK, frames - done);
+    for (int b = 0; b < mix.bus_count; ++b) std::memset(mix.buses[b].buf, 0, sizeof(float) * 2 * n);
+    for (VoiceMix& v : mix.voices) {
+      if (v.state == Run::idle) continue;
+      int bus = v.p.bus < mix.bus_count ? v.p.bus : MASTER;
+      mix_voice(v, mix.buses[bus].buf, n);
+    }
+    // Buses only feed buses made before them, so walking down mixes every child into its parent.
+    for (int b = mix.bus_count - 1; b >= 0; --b) {
+      BusMix& bus = mix.buses[b];
+      if (bus.lowpass) filter_bus(bus, n);
+      apply_gain(bus, n);
+      if (b == MASTER) break;
+      float* to = mix.buses[bus.send].buf;
+      for (int i = 0; i < 2 * n; ++i) to[i] += bus.buf[i];
+    }
+    const float* master = mix.buses[MASTER].buf;
+    float* dst = out + 2 * done;
+    for (int i = 0; i < 2 * n; ++i) dst[i] = dsp::clip_guard(master[i]);
+  }
+
+  std::lock_guard guard(shared.lock);
+  for (int i = 0; i < MAX_VOICES; ++i) {
+    VoiceSlot& slot = shared.voices[i];
+    const VoiceMix& v = mix.voices[i];
+    if (v.p.epoch != slot.params.epoch) continue;
+    slot.status.ended_gen = v.ended_gen;
+    slot.status.pos_gen = v.run_gen;
+    slot.status.pos_frames = v.pos;
+    slot.status.idle = v.state == Run::idle;
+  }
+}
+
+}  // namespace mopli
