@@ -1,0 +1,295 @@
+// The store itself: start-up, the save file, language and translation, today's date, flags.
+#include <cstdio>
+
+#include "platform/content.h"
+#include "platform/user_dir.h"
+#include "state/dates.h"
+#include "state/dict_read.h"
+#include "state/game_state.h"
+
+namespace mopli {
+
+namespace {
+
+// ---- Conversion of stored values. A value of the wrong type changes nothing, so the field
+// keeps its default; inside arrays and dictionaries only the elements of the wrong type are
+// dropped, so one bad entry does not cost the player the rest.
+
+bool from_value(const Dict& v, int64_t& out) {
+  auto i = as_int(v);
+  if (i) out = *i;
+  return i.has_value();
+}
+
+bool from_value(const Dict& v, bool& out) {
+  if (!v.is_boolean()) return false;
+  out = v.get<bool>();
+  return true;
+}
+
+bool from_value(const Dict& v, std::string& out) {
+  if (!v.is_string()) return false;
+  out = v.get<std::string>();
+  return true;
+}
+
+bool from_value(const Dict& v, TextList& out) {
+  if (!v.is_array()) return false;
+  out.clear();
+  for (const auto& e : v)
+    if (e.is_string()) out.push_back(e.get<std::string>());
+  return true;
+}
+
+bool from_value(const Dict& v, std::vector<Dict>& out) {
+  if (!v.is_array()) return false;
+  out.clear();
+  for (const auto& e : v)
+    if (e.is_object()) out.push_back(e);
+  return true;
+}
+
+bool from_value(const Dict& v, Dict& out) {
+  if (!v.is_object()) return false;
+  out = v;
+  return true;
+}
+
+template <class Map>
+  requires requires { typename Map::mapped_type; }
+bool from_value(const Dict& v, Map& out) {
+  if (!v.is_object()) return false;
+  out.clear();
+  for (const auto& [key, value] : v.items()) {
+    typename Map::mapped_type m{};
+    if (from_value(value, m)) out.emplace(key, std::move(m));
+  }
+  return true;
+}
+
+template <class T>
+Dict to_value(const T& v) {
+  return Dict(v);
+}
+
+template <class Map>
+  requires requires { typename Map::mapped_type; }
+Dict to_value(const Map& m) {
+  Dict d = Dict::object();
+  for (const auto& [key, value] : m) d[key] = to_value(value);
+  return d;
+}
+
+// Every saved field with its section and key, in the order they are written.
+template <class Fn>
+void for_each_field(GameState& s, Fn&& fn) {
+  fn("p", "coins", s.coins);
+  fn("p", "stars", s.stars);
+  fn("p", "collection", s.collection);
+  fn("p", "tools", s.tool_levels);
+  fn("p", "decor", s.owned_decor);
+  fn("p", "skins", s.owned_skins);
+  fn("p", "equipped", s.equipped_skins);
+  fn("p", "visit_days", s.visit_days);
+  fn("p", "visit_claimed", s.visit_claimed);
+  fn("p", "daily_done", s.daily_done);
+  fn("p", "week_count", s.week_count);
+  fn("p", "week_claimed", s.week_claimed);
+  fn("p", "event_count", s.event_count);
+  fn("p", "event_claimed", s.event_claimed);
+  fn("p", "tutorial_done", s.tutorial_done);
+  fn("p", "hub_intro_done", s.hub_intro_done);
+  fn("p", "tips_seen", s.tips_seen);
+  fn("p", "orders_done", s.orders_done);
+  fn("p", "cleaner_xp", s.cleaner_xp);
+  fn("p", "player_name", s.player_name);
+  fn("p", "order_board", s.order_board);
+  fn("p", "order_serial", s.order_serial);
+  fn("p", "furniture", s.furniture);
+  fn("p", "studio", s.studio);
+  fn("p", "owned_fskins", s.owned_fskins);
+  fn("p", "fskin", s.fskin);
+  fn("p", "owned_home", s.owned_home);
+  fn("p", "home_wall", s.home_wall);
+  fn("p", "home_floor", s.home_floor);
+  fn("p", "story_seen", s.story_seen);
+  fn("p", "zen_runs", s.zen_runs);
+  fn("s", "sound", s.sound_on);
+  fn("s", "music", s.music_on);
+  fn("s", "lang", s.lang);
+  fn("s", "haptics", s.haptics_on);
+}
+
+std::string save_path_for(const StateInputs& in) {
+  const char* name = in.switches.uses_test_save() ? "save_test.cfg" : "save.cfg";
+  return in.data_dir.empty() ? name : in.data_dir + "/" + name;
+}
+
+bool is_vietnamese(std::string_view locale) {
+  return locale.starts_with("vi") && (locale.size() == 2 || locale[2] == '_' || locale[2] == '-');
+}
+
+// Language codes name a content file, so only plain codes ("en", "pt-BR") are looked up.
+bool plain_lang_code(std::string_view l) {
+  return !l.empty() && l.size() <= 16 && std::all_of(l.begin(), l.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+}  // namespace
+
+GameState::GameState(StateInputs in, SettingsHook settings_hook)
+    : SAVE_PATH(save_path_for(in)), in_(std::move(in)), settings_hook_(std::move(settings_hook)) {
+  if (auto d = in_.switches.value("--date=")) {
+    if (parse_date(*d))
+      date_override_ = *d;
+    else
+      std::fprintf(stderr, "[state] ignoring --date=%s: not a date of the form YYYY-MM-DD\n", d->c_str());
+  }
+  if (!in_.data_dir.empty()) user_dir::make_dir(in_.data_dir);
+  _load_save();
+  lang = is_vietnamese(in_.locale_language) ? "vi" : "en";
+  _read_fields();
+  if (in_.feature_coins99999 && !seen("coins99999")) {
+    coins = std::max<int64_t>(coins, 99999);
+    cfg.set("seen", "coins99999", true);
+  }
+  if (auto l = in_.switches.value("--lang=")) lang = *l;
+  _load_lang();
+  _record_visit();
+  _apply_settings();
+}
+
+void GameState::_load_save() {
+  if (cfg.load(SAVE_PATH) != ConfigFile::Load::unreadable) return;
+  std::string stamp = std::to_string(in_.unix_time ? in_.unix_time() : 0);
+  std::string aside = SAVE_PATH + ".unreadable-" + stamp;
+  for (int i = 2; user_dir::exists(aside); ++i) aside = SAVE_PATH + ".unreadable-" + stamp + "-" + std::to_string(i);
+  if (user_dir::rename(SAVE_PATH, aside))
+    std::fprintf(stderr, "[state] save file could not be read; kept as %s, starting afresh\n", aside.c_str());
+  else
+    std::fprintf(stderr, "[state] save file %s could not be read nor moved aside\n", SAVE_PATH.c_str());
+}
+
+void GameState::_read_fields() {
+  for_each_field(*this, [&](const char* section, const char* key, auto& field) {
+    if (const Dict* v = cfg.get(section, key)) {
+      auto value = field;
+      if (from_value(*v, value)) field = std::move(value);
+    }
+  });
+}
+
+void GameState::_write_fields() {
+  for_each_field(*this, [&](const char* section, const char* key, const auto& field) {
+    cfg.set(section, key, to_value(field));
+  });
+}
+
+bool GameState::save() {
+  _write_fields();
+  bool ok = cfg.save(SAVE_PATH);
+  if (!ok) std::fprintf(stderr, "[state] could not write the save file %s\n", SAVE_PATH.c_str());
+  _apply_settings();
+  return ok;
+}
+
+void GameState::set_settings_hook(SettingsHook hook) {
+  settings_hook_ = std::move(hook);
+  _apply_settings();
+}
+
+void GameState::_apply_settings() {
+  if (settings_hook_) settings_hook_(sound_on, music_on, haptics_on);
+}
+
+void GameState::toggle_sound() {
+  sound_on = !sound_on;
+  save();
+}
+
+void GameState::toggle_music() {
+  music_on = !music_on;
+  save();
+}
+
+void GameState::toggle_haptics() {
+  haptics_on = !haptics_on;
+  save();
+}
+
+std::string GameState::T(std::string_view s) const {
+  if (lang == "vi" || s.empty()) return std::string(s);
+  auto it = lang_table_.find(std::string(s));
+  return it == lang_table_.end() ? std::string(s) : it->second;
+}
+
+void GameState::set_lang(std::string_view l) {
+  lang = l;
+  _load_lang();
+  save();
+}
+
+void GameState::_load_lang() {
+  lang_table_.clear();
+  _level_cache.clear();
+  if (lang == "vi" || !plain_lang_code(lang)) return;
+  const std::string path = "i18n/" + lang + ".json";
+  auto text = content::read(path);
+  if (!text) return;
+  Dict table = parse_json(*text);
+  if (!table.is_object()) {
+    std::fprintf(stderr, "[state] %s is not a JSON object; texts stay Vietnamese\n", path.c_str());
+    return;
+  }
+  for (const auto& [vi, other] : table.items())
+    if (other.is_string()) lang_table_.emplace(vi, other.get<std::string>());
+}
+
+std::string GameState::today() const {
+  if (!date_override_.empty()) return date_override_;
+  if (in_.local_date) return in_.local_date();
+  return format_date(utc_date(in_.unix_time ? in_.unix_time() : 0));
+}
+
+Dict GameState::_today_dict() const {
+  auto d = parse_date(today()).value_or(std::chrono::year_month_day{});
+  return {{"year", static_cast<int>(d.year())},
+          {"month", static_cast<unsigned>(d.month())},
+          {"day", static_cast<unsigned>(d.day())}};
+}
+
+void GameState::_record_visit() {
+  std::string day = today();
+  if (std::find(visit_days.begin(), visit_days.end(), day) != visit_days.end()) return;
+  visit_days.push_back(day);
+  save();
+}
+
+int64_t GameState::total_stars() const {
+  int64_t sum = 0;
+  for (const auto& [_, n] : stars) sum += n;
+  return sum;
+}
+
+bool GameState::seen(std::string_view flag) const {
+  const Dict* v = cfg.get("seen", flag);
+  return v && v->is_boolean() && v->get<bool>();
+}
+
+void GameState::set_seen(std::string_view flag) {
+  cfg.set("seen", flag, true);
+  cfg.save(SAVE_PATH);
+}
+
+bool GameState::_picture_exists(std::string_view name) const {
+  return content::exists("assets/img/" + std::string(name) + ".png");
+}
+
+bool GameState::_pay(int64_t price) {
+  if (price < 0 || coins < price) return false;
+  coins -= price;
+  return true;
+}
+
+}  // namespace mopli

@@ -1,0 +1,119 @@
+#include "platform/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+
+#include "platform/user_dir.h"
+
+namespace mopli {
+namespace {
+
+TEST(ConfigFile, EveryKindOfValueReadsBackExactly) {
+  const Dict values[] = {
+      0,
+      -1,
+      std::numeric_limits<int64_t>::max(),
+      std::numeric_limits<int64_t>::min(),
+      true,
+      false,
+      "",
+      "Bà Mai = \"bà\" [p]\nsecond line\ttab",
+      0.1,
+      1e-300,
+      1.2345678901234567,
+      Dict::array(),
+      Dict::object(),
+      Dict::parse(R"([1, "a", [true, {"x": null}], -2.5])"),
+      Dict::parse(R"({"a=b": 1, "[s]": {"": [], "ngày": "2026-03-10"}, "z": {"y": {"x": 1}}})"),
+      nullptr,
+  };
+  ConfigFile cfg;
+  int i = 0;
+  for (const auto& v : values) ASSERT_TRUE(cfg.set("p", "k" + std::to_string(i++), v));
+  auto back = ConfigFile::parse(cfg.text());
+  ASSERT_TRUE(back);
+  i = 0;
+  for (const auto& v : values) {
+    const Dict* got = back->get("p", "k" + std::to_string(i++));
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(*got, v) << v.dump();
+    EXPECT_EQ(got->dump(), v.dump());  // reals stay reals, integers integers
+  }
+}
+
+TEST(ConfigFile, KeepsTheOrderOfSectionsAndKeys) {
+  ConfigFile cfg;
+  cfg.set("s", "b", 1);
+  cfg.set("p", "z", 1);
+  cfg.set("s", "a", 2);
+  cfg.set("s", "b", 3);  // replacing keeps the place
+  auto back = ConfigFile::parse(cfg.text());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->sections(), (std::vector<std::string>{"s", "p"}));
+  EXPECT_EQ(back->keys("s"), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(*back->get("s", "b"), 3);
+  EXPECT_EQ(back->get("s", "missing"), nullptr);
+  EXPECT_EQ(back->get("missing", "b"), nullptr);
+}
+
+TEST(ConfigFile, RefusesNamesThatWouldNotReadBack) {
+  ConfigFile cfg;
+  for (const char* bad : {"", "a b", "a=b", "[p]", "ngày", "a\nb"}) {
+    EXPECT_FALSE(cfg.set(bad, "k", 1)) << bad;
+    EXPECT_FALSE(cfg.set("p", bad, 1)) << bad;
+  }
+  EXPECT_TRUE(cfg.set("seen", "hub_2026-03-10", true));
+  EXPECT_EQ(cfg.sections(), (std::vector<std::string>{"seen"}));
+}
+
+TEST(ConfigFile, MalformedTextIsRefusedWhole) {
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  const std::string cases[] = {
+      "coins=1\n",            // key outside any section
+      "[p]\ncoins\n",         // no value
+      "[p]\ncoins=\n",        // empty value
+      "[p]\ncoins={\n",       // broken JSON
+      "[p]\ncoins=1 2\n",     // trailing garbage
+      "[bad name]\nk=1\n",    //
+      "[]\n",                 //
+      "[p\nk=1\n",            //
+      "[p]\nbad key=1\n",     //
+      "[p]\nk=\"\xff\"\n",    // not UTF-8
+      "[p]\nk=" + deep + "\n",
+  };
+  for (const auto& text : cases) EXPECT_FALSE(ConfigFile::parse(text)) << text;
+}
+
+TEST(ConfigFile, ToleratesBlankLinesAndWindowsLineEnds) {
+  auto cfg = ConfigFile::parse("\r\n[p]\r\n\r\ncoins=5\r\nname=\"Mây\"\r\n\n[s]\nsound=false");
+  ASSERT_TRUE(cfg);
+  EXPECT_EQ(*cfg->get("p", "coins"), 5);
+  EXPECT_EQ(*cfg->get("p", "name"), "Mây");
+  EXPECT_EQ(*cfg->get("s", "sound"), false);
+  EXPECT_TRUE(ConfigFile::parse(""));
+}
+
+TEST(ConfigFile, LoadTellsMissingFromUnreadable) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(std::getenv("MOPLI_DATA_DIR")) / ("config_file_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "c.cfg").string();
+  ConfigFile cfg;
+  EXPECT_EQ(cfg.load(path), ConfigFile::Load::missing);
+  cfg.set("p", "coins", 12);
+  ASSERT_TRUE(cfg.save(path));
+  ConfigFile other;
+  EXPECT_EQ(other.load(path), ConfigFile::Load::ok);
+  EXPECT_EQ(other, cfg);
+  ASSERT_TRUE(user_dir::write_atomic(path, "[p]\ncoins=\n"));
+  EXPECT_EQ(other.load(path), ConfigFile::Load::unreadable);
+  EXPECT_TRUE(other.sections().empty());
+  EXPECT_EQ(other.load(dir.string()), ConfigFile::Load::unreadable);  // a folder is no file
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace mopli
