@@ -1,0 +1,76 @@
+// mopli_levelcheck: reports every content error of level description files, one line each,
+// "<file>: <key path>: <problem>", and exits with 1 when there is any.
+//
+//   mopli_levelcheck [--content DIR] FILE_OR_FOLDER...
+//
+// A folder stands for its *.json files. Pictures and sounds are looked up in DIR/assets/; by
+// default DIR is the folder above the level file's own (content/ for content/levels/x.json).
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "checks.h"
+
+namespace fs = std::filesystem;
+using namespace mopli;
+
+namespace {
+
+std::vector<LevelProblem> check_file(const fs::path& file, const fs::path& content_root) {
+  std::ifstream f(file, std::ios::binary);
+  if (!f) return {{"(file)", "cannot be read"}};
+  Dict j = parse_json(std::string(std::istreambuf_iterator<char>(f), {}));
+  if (j.is_discarded()) return {{"(file)", "not valid JSON"}};
+  LevelRead r = read_level(j);
+  if (!j.is_object()) return r.problems;
+  levelcheck::ContentDir content{content_root};
+  levelcheck::check_assets(r.level, content, r.problems);
+  levelcheck::check_catalogue(r.level, file.stem().string(), r.problems);
+  levelcheck::check_playable(r.level, content, r.problems);
+  return r.problems;
+}
+
+std::vector<fs::path> level_files(const std::vector<std::string>& args) {
+  std::vector<fs::path> files;
+  for (const auto& a : args) {
+    std::error_code ec;
+    if (!fs::is_directory(a, ec)) {
+      files.emplace_back(a);
+      continue;
+    }
+    std::vector<fs::path> in_dir;
+    for (const auto& e : fs::directory_iterator(a, ec))
+      if (e.path().extension() == ".json") in_dir.push_back(e.path());
+    std::sort(in_dir.begin(), in_dir.end());
+    files.insert(files.end(), in_dir.begin(), in_dir.end());
+  }
+  return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string content_root;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--content" && i + 1 < argc) content_root = argv[++i];
+    else args.push_back(a);
+  }
+  if (args.empty()) {
+    std::fprintf(stderr, "usage: mopli_levelcheck [--content DIR] FILE_OR_FOLDER...\n");
+    return 2;
+  }
+  auto files = level_files(args);
+  size_t count = 0;
+  for (const auto& file : files) {
+    fs::path root = content_root.empty() ? file.parent_path().parent_path() : fs::path(content_root);
+    for (const auto& p : check_file(file, root)) {
+      std::printf("%s: %s: %s\n", file.string().c_str(), p.path.c_str(), p.what.c_str());
+      ++count;
+    }
+  }
+  std::printf("levelcheck: %zu files, %zu problems\n", files.size(), count);
+  return files.empty() || count ? 1 : 0;
+}

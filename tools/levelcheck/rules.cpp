@@ -1,0 +1,72 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "checks.h"
+
+namespace mopli::levelcheck {
+
+namespace {
+constexpr float MARKER_GAP = 300;  // room-mode presses pick the nearest marker within 140 px
+constexpr float FIND_PX = 64;      // a find's longer side; it lies 6 px below its host's centre
+constexpr float FIND_DROP = 6;
+
+bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+void check_tools(const LevelDesc& d, const LevelLayer& l, const std::string& at, std::vector<LevelProblem>& out) {
+  for (const auto& t : l.tools)
+    if (is_tool_id(t) && !has(d.tools, t)) out.push_back({at + "tools", "tool \"" + t + "\" is not on the level's toolbar"});
+}
+}  // namespace
+
+void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<LevelProblem>& out) {
+  std::map<std::string, Rect2> prop_rects;
+  for (const auto& p : d.props) {
+    Vec2 px = content.picture_size(p.tex);
+    if (px.x > 0) prop_rects[p.id] = p.displayed(px);
+  }
+  std::set<std::string> used_zones;
+  for (const auto& l : d.layers) {
+    std::string at = "layers[" + l.id + "].";
+    used_zones.insert(l.zone);
+    check_tools(d, l, at, out);
+    if (l.residue) check_tools(d, *l.residue, at + "residue.", out);
+    if (l.hidden && !has(d.tools, "uv")) out.push_back({at + "hidden", "germs need \"uv\" on the toolbar"});
+    if (l.needs_wet && !has(d.tools, "spray")) out.push_back({at + "needs_wet", "needs \"spray\" on the toolbar"});
+    if (!l.locked_by.empty()) {
+      bool revealed = std::any_of(d.items.begin(), d.items.end(),
+                                  [&](const LevelItem& it) { return it.reveals == l.id && it.zone == l.zone; });
+      if (!revealed) out.push_back({at + "locked_by", "no item of zone \"" + l.zone + "\" reveals this layer"});
+    }
+    const LevelZone* z = d.zone(l.zone);
+    auto prop = prop_rects.find(l.on);
+    auto r = l.world_rect_on(prop == prop_rects.end() ? std::nullopt : std::optional(prop->second));
+    if (z && r && !r->intersects(z->view)) out.push_back({at + "zone", "the layer lies outside the zone's view"});
+  }
+  for (const auto& it : d.items) {
+    used_zones.insert(it.zone);
+    const LevelZone* z = d.zone(it.zone);
+    if (z && !z->view.has_point(it.pos)) out.push_back({"items[" + it.id + "].pos", "outside the view of its zone"});
+  }
+  for (const auto& c : d.collectibles) {
+    const LevelItem* host = d.item(c.under);
+    if (!host) continue;
+    Vec2 px = content.picture_size(host->tex);
+    if (px.x <= 0) continue;
+    float h = px.y * host->width / px.x;
+    if (host->width < FIND_PX || h < FIND_PX + 2 * FIND_DROP)
+      out.push_back({"collectibles[" + c.id + "].under", "item \"" + c.under + "\" is too small to hide a find"});
+  }
+  for (size_t i = 0; i < d.zones.size(); ++i) {
+    const LevelZone& z = d.zones[i];
+    std::string at = "zones[" + z.id + "].";
+    if (!used_zones.count(z.id)) out.push_back({"zones[" + z.id + "]", "the zone holds no layer and no item"});
+    if (!Rect2({0, 0}, d.world).has_point(z.marker)) out.push_back({at + "marker", "outside the room"});
+    for (size_t j = 0; j < i; ++j) {
+      if (z.marker.distance_to(d.zones[j].marker) < MARKER_GAP)
+        out.push_back({at + "marker", "closer than 300 px to the marker of zone \"" + d.zones[j].id + "\""});
+    }
+  }
+}
+
+}  // namespace mopli::levelcheck
