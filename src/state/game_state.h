@@ -140,10 +140,13 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   bool is_new(std::string_view release) const;
   std::string release_label(std::string_view release) const;
   template <class Entry>
+    requires requires(const Entry& e) { e.release; }
   bool released(const Entry& e) const { return released(e.release); }
   template <class Entry>
+    requires requires(const Entry& e) { e.release; }
   bool is_new(const Entry& e) const { return is_new(e.release); }
   template <class Entry>
+    requires requires(const Entry& e) { e.release; }
   std::string release_label(const Entry& e) const { return release_label(e.release); }
   // Days from a to b (b - a), cut toward zero; 0 when either is not a date.
   static int64_t _days_between(std::string_view a, std::string_view b);
