@@ -44,11 +44,14 @@ SoundFolder::SoundFolder() {
   fs::create_directories(dir / "assets" / "sfx");
   fs::create_directories(dir / "assets" / "music");
   dir_ = dir.string();
+  content::init();
+  content::unmount_pack(content::root());  // only the fixture's sounds exist
   content::mount_pack(dir_);
 }
 
 SoundFolder::~SoundFolder() {
   content::unmount_pack(dir_);
+  content::mount_pack(content::root());
   std::error_code ec;
   fs::remove_all(dir_, ec);
 }

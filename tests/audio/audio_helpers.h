@@ -14,8 +14,8 @@ constexpr int RATE = 48000;
 constexpr int FRAME = RATE / 60;  // frames rendered per 60 fps frame
 constexpr double DT = 1.0 / 60.0;
 
-// A fresh folder with assets/sfx/ and assets/music/, mounted over the content (its files win)
-// for the fixture's life.
+// A fresh folder with assets/sfx/ and assets/music/, mounted in place of the packaged content
+// for the fixture's life, so that only the sounds a test writes exist.
 class SoundFolder {
  public:
   SoundFolder();
