@@ -7,7 +7,12 @@
 #include "platform/http.h"
 #include "platform/switches.h"
 #include "platform/system.h"
+#include "audio/sfx.h"
+#include "platform/user_dir.h"
 #include "startup/empty_screen.h"
+#include "startup/routing.h"
+#include "startup/services.h"
+#include "state/game_state.h"
 #include "startup/startup_screen.h"
 
 using namespace mopli;
@@ -37,6 +42,17 @@ int main(int argc, char** argv) {
   if (!app.init()) return 1;
 
   app.per_frame.push_back([](double) { Http::poll(); });
+  // The sound engine first, so that the store can hand it the saved settings.
+  Sfx sound;
+  app.per_frame.push_back([&sound](double dt) { sound.process(dt); });
+  StateInputs in{sw, user_dir::path(), sys::locale_language(), sys::local_date, sys::unix_time};
+  GameState state(std::move(in), [&sound](bool sound_on, bool music_on, bool haptics_on) {
+    sound.sound_on = sound_on;
+    sound.set_music_on(music_on);
+    sound.haptics_on = haptics_on;
+  });
+  install_services(&state, &sound, &app);
+
   SceneTree& tree = app.tree();
   struct Stand { const char* screen; const char* title; const char* shots_switch; };
   for (Stand s : {Stand{"scenes/hub", "Thị trấn", "--hub-shots"}, Stand{"scenes/studio", "Xưởng nhà", "--studio-shots"},
@@ -46,13 +62,20 @@ int main(int argc, char** argv) {
   }
   tree.register_screen("startup", [&sw] {
     return std::make_unique<StartupScreen>([&sw] {
-      if (sw.has("--hub") || sw.has("--hub-shots")) return std::string("scenes/hub");
-      if (sw.has("--studio") || sw.has("--studio-shots")) return std::string("scenes/studio");
-      return std::string("scenes/game");
+      GameState& gs = game_state();
+      Route r = route_start(gs, sw);
+      switch (r.screen) {
+        case StartScreen::hub: return std::string("scenes/hub");
+        case StartScreen::studio: return std::string("scenes/studio");
+        case StartScreen::name_dialog: return std::string("scenes/hub");  // the dialog arrives with the hub
+        case StartScreen::game: gs.pending = r.pending; return std::string("scenes/game");
+      }
+      return std::string("scenes/hub");
     });
   });
   tree.change_screen("startup");
   app.run();
+  install_services(nullptr, nullptr, nullptr);
   content::shutdown();
   sys::exec_pending_restart();  // returns only when no restart was asked for, or it failed
   return 0;
