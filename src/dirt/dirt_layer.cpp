@@ -64,8 +64,6 @@ int cells_for(float size_px) {
   return static_cast<int>(std::min<double>(n, MAX_CELLS));
 }
 
-uint8_t mask_byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); }
-
 }  // namespace
 
 void DirtLayer::_read_entry(const Dict& cfg) {
@@ -243,14 +241,6 @@ void DirtLayer::share_grid(const DirtLayer& src) {
   }
   material->set("mask_tex", _mask);
   _write_all();
-}
-
-void DirtLayer::_write_cell(int i) {
-  uint8_t* b = &_bytes[static_cast<size_t>(i) * 3];
-  b[0] = mask_byte(amount[i]);
-  b[1] = mask_byte(wet[i]);
-  b[2] = mask_byte(revealed[i]);
-  _dirty = true;
 }
 
 void DirtLayer::_write_all() {

@@ -9,6 +9,7 @@
 // needs a renderer. Signals are delivered synchronously inside the operation that raises them.
 // Links between layers (residue, source, falls_to, blocker) are plain pointers to sibling
 // layers that the level screen owns and that live as long as this one.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -116,8 +117,17 @@ class DirtLayer : public Node {
                    const std::vector<Vec2>& poly);
   void _apply_shape();
   void _init_from_texture(const Dict& cfg, Vec2 tile);
-  void _write_cell(int i);
+  // Stores cell i's dirt, water and reveal as mask bytes: clamped to 0..1, times 255, truncated.
+  void _write_cell(int i) {
+    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+    uint8_t* b = &_bytes[static_cast<size_t>(i) * 3];
+    b[0] = byte(amount[i]);
+    b[1] = byte(wet[i]);
+    b[2] = byte(revealed[i]);
+    _dirty = true;
+  }
   void _write_all();
+  void _add_splat(int tx, int ty, double v);
   // Calls fn(cell index, weight) for every cell under the disc, row by row from the top.
   template <class Fn>
   void _for_cells(Vec2 p, float radius, Fn&& fn) const;

@@ -1,6 +1,7 @@
 // How a dirt layer changes: tool stamps, the UV lamp, water and drying, residue and falling
 // dirt, finishing and reopening.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "dirt/dirt_layer.h"
@@ -23,6 +24,13 @@ constexpr double DRY_PER_SEC = 0.025;
 constexpr double RECHECK_EMPTY = 0.0001;
 constexpr int SPLAT = 2;                  // falling dirt lands as a (2 SPLAT + 1)² splat
 constexpr double SPLAT_FALLOFF = 0.2;     // per step of Manhattan distance from its centre
+constexpr auto SPLAT_WEIGHT = [] {
+  std::array<std::array<float, 2 * SPLAT + 1>, 2 * SPLAT + 1> w{};
+  for (int dy = -SPLAT; dy <= SPLAT; ++dy)
+    for (int dx = -SPLAT; dx <= SPLAT; ++dx)
+      w[dy + SPLAT][dx + SPLAT] = static_cast<float>(1 - SPLAT_FALLOFF * ((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy)));
+  return w;
+}();
 constexpr int FALL_JITTER = 3;            // cells of random shift of a splat's column
 
 // First cell and one past the last along one axis for a disc at c with radius r (cell units).
@@ -154,18 +162,46 @@ void DirtLayer::_add_cell(int i, double v) {
   }
 }
 
+// _add_cell on every cell of the splat around (tx, ty) that lies on the grid, with v times the
+// cell's weight. Falling dirt makes one splat per cell scrubbed, so the loop stays tight (a cell
+// off the surface gets 0 instead of a test) and the sums and the reopening are settled once per
+// splat; the outcome is that of adding cell by cell.
+void DirtLayer::_add_splat(int tx, int ty, double v) {
+  if (!(v > 0)) return;
+  auto vf = static_cast<float>(v);
+  float added = 0;
+  int landed = 0;
+  int x0 = std::max(0, tx - SPLAT), x1 = std::min(gw - 1, tx + SPLAT);
+  for (int y = std::max(0, ty - SPLAT); y <= std::min(gh - 1, ty + SPLAT); ++y) {
+    const float* weight = SPLAT_WEIGHT[y - ty + SPLAT].data();
+    float* a = &amount[static_cast<size_t>(y) * gw];
+    const uint8_t* s = &surface[static_cast<size_t>(y) * gw];
+    uint8_t* red = &_bytes[static_cast<size_t>(y) * gw * 3];
+    for (int x = x0; x <= x1; ++x) {
+      float before = a[x];
+      float after = std::min(1.0f, before + vf * weight[x - tx + SPLAT] * s[x]);
+      a[x] = after;
+      added += after - before;
+      landed |= s[x];
+      red[x * 3] = static_cast<uint8_t>(after * 255.0f);
+    }
+  }
+  if (!landed) return;
+  _dirty = true;
+  total += added;
+  peak_sum = std::max(peak_sum, total);
+  if (done) {
+    done = false;
+    reopened.emit(*this);
+  }
+}
+
 void DirtLayer::_fall(int i, double v) {
   DirtLayer& t = *falls_to;
   double u = static_cast<double>(i % gw) / gw;
   int tx = std::clamp(static_cast<int>((0.15 + 0.7 * u) * t.gw + _rng.range(-FALL_JITTER, FALL_JITTER)), 0, t.gw - 1);
   int ty = std::clamp(static_cast<int>(_rng.range(0.1, 0.9) * t.gh), 0, t.gh - 1);
-  for (int dy = -SPLAT; dy <= SPLAT; ++dy) {
-    for (int dx = -SPLAT; dx <= SPLAT; ++dx) {
-      int x = tx + dx, y = ty + dy;
-      if (x < 0 || x >= t.gw || y < 0 || y >= t.gh) continue;
-      t._add_cell(y * t.gw + x, v * fall_gain * (1 - SPLAT_FALLOFF * (std::abs(dx) + std::abs(dy))));
-    }
-  }
+  t._add_splat(tx, ty, v * fall_gain);
 }
 
 void DirtLayer::_check_done() {

@@ -342,6 +342,30 @@ TEST_F(DirtTest, FallingDirtSplatsOntoTheLayerBelowTheSameWayEveryRun) {
   EXPECT_NEAR(a->amount[(cy + 2) * 20 + cx - 2], 0.4 * 0.2, 1e-6);
 }
 
+TEST_F(DirtTest, FallingDirtKeepsOffTheTargetsShapeAndItsSumsTrue) {
+  DirtLayer top, bowl;
+  build(top, {{"id", "shelf"}}, {0, 0, 180, 90});
+  build(bowl, {{"id", "bowl"}, {"empty", true}, {"shape", "ellipse"}}, {0, 100, 54, 54});
+  top.falls_to = &bowl;
+  Count reopened;
+  reopened.watch(bowl.reopened);
+  for (int y = 0; y < top.gh; ++y)
+    for (int x = 0; x < top.gw; ++x) top.apply_tool("cloth", cell_centre(top, x, y), DirtLayer::CELL / 2, 0.3);
+  double sum = 0;
+  for (size_t i = 0; i < bowl.amount.size(); ++i) {
+    if (!bowl.surface[i]) {
+      EXPECT_EQ(bowl.amount[i], 0.0f) << i;
+    }
+    EXPECT_LE(bowl.amount[i], 1.0f);
+    EXPECT_EQ(bowl._bytes[i * 3], static_cast<uint8_t>(bowl.amount[i] * 255));
+    sum += bowl.amount[i];
+  }
+  EXPECT_NEAR(bowl.total, sum, 1e-4);
+  EXPECT_GT(sum, 5);
+  EXPECT_DOUBLE_EQ(bowl.peak_sum, bowl.total);
+  EXPECT_EQ(reopened.n, 1);
+}
+
 TEST_F(DirtTest, SprayWetsOnlyDirtAndWaterDriesInAboutFortySeconds) {
   DirtLayer l;
   build(l, {}, {0, 0, 90, 90});
