@@ -261,21 +261,44 @@ def footprints(rng):
 
 
 def water(rng):
+    """Standing water: clear pools with a darker rim, glints and stray droplets."""
     c = Canvas(256, True)
-    body = noise(256, 34, rng)
-    pool = smooth(body, 0.3, 0.42)
-    c.over(hexrgb("#A9D4EE"), 0.34 * pool + 0.1 * pool * noise(256, 10, rng))
-    rim = pool * (1 - smooth(body, 0.4, 0.5))
-    c.over(hexrgb("#7FB5D9"), 0.3 * rim)
-    # glints where the light from the upper left catches the water
-    gl = pool * smooth(noise(256, 12, rng), 0.78, 0.84)
-    c.over(hexrgb("#FFFFFF"), 0.8 * gl)
-    for _ in range(50):
+    body = noise(256, 56, rng, 2)
+    pool = smooth(body, 0.38, 0.46)
+    c.over(hexrgb("#BFE0F2"), 0.3 * pool)
+    rim = pool * (1 - smooth(body, 0.44, 0.52))
+    c.over(hexrgb("#7FB5D9"), 0.45 * rim)
+    gl = pool * smooth(noise(256, 14, rng), 0.74, 0.8) * smooth(body, 0.5, 0.6)
+    c.over(hexrgb("#FFFFFF"), 0.85 * gl)
+    for _ in range(40):
         x, y = rng.uniform(0, 256, 2)
-        r = rng.uniform(1.5, 4)
+        r = rng.uniform(2, 5)
         c.over(hexrgb("#A9D4EE"), 0.45 * blob(c, x, y, r, r, soft=1))
-        c.over(hexrgb("#FFFFFF"), 0.8 * blob(c, x - 0.3 * r, y - 0.3 * r, 0.35 * r, 0.35 * r, soft=0.6))
+        c.over(hexrgb("#7FB5D9"), 0.4 * blob(c, x + 0.3 * r, y + 0.3 * r, 0.5 * r, 0.5 * r, soft=1))
+        c.over(hexrgb("#FFFFFF"), 0.9 * blob(c, x - 0.3 * r, y - 0.3 * r, 0.35 * r, 0.35 * r, soft=0.6))
     c.a = np.minimum(c.a, 0.5)
+    return c
+
+
+def drops(rng):
+    """Water drops and the streaks they leave running down a pane of glass."""
+    c = Canvas(256, True)
+    c.over(hexrgb("#D8ECF6"), 0.22 + 0.08 * noise(256, 40, rng))
+    for _ in range(14):  # streaks: a drop that slid down
+        x, y = rng.uniform(0, 256, 2)
+        ln = rng.uniform(30, 80)
+        for t in np.linspace(0, 1, 16):
+            w = 2.2 + 1.5 * t
+            c.over(hexrgb("#A9D4EE"), 0.35 * blob(c, x + 2 * np.sin(t * 5), y + ln * t, w, w, soft=1))
+        c.over(hexrgb("#7FB5D9"), 0.6 * blob(c, x, y + ln, 5, 6, soft=1.2))
+        c.over(hexrgb("#FFFFFF"), 0.9 * blob(c, x - 1.5, y + ln - 2, 1.6, 2, soft=0.6))
+    for _ in range(70):  # round drops
+        x, y = rng.uniform(0, 256, 2)
+        r = rng.uniform(1.5, 4.5)
+        c.over(hexrgb("#A9D4EE"), 0.55 * blob(c, x, y, r, r, soft=1))
+        c.over(hexrgb("#7FB5D9"), 0.5 * blob(c, x + 0.35 * r, y + 0.35 * r, 0.5 * r, 0.5 * r, soft=1))
+        c.over(hexrgb("#FFFFFF"), 0.95 * blob(c, x - 0.3 * r, y - 0.35 * r, 0.3 * r + 0.3, 0.3 * r + 0.3, soft=0.6))
+    c.a = np.minimum(c.a, 0.6)
     return c
 
 
@@ -415,7 +438,7 @@ def juice(rng):
 def grime(rng):
     c = Canvas(256, True)
     body = noise(256, 32, rng)
-    c.over(hexrgb("#8C7B6B") * (0.9 + 0.2 * noise(256, 6, rng, 2)[..., None]), 0.3 + 0.45 * smooth(body, 0.25, 0.8))
+    c.over(hexrgb("#9C8B7A") * (0.9 + 0.2 * noise(256, 6, rng, 2)[..., None]), 0.26 + 0.34 * smooth(body, 0.25, 0.8))
     specks(c, rng, 140, 0.6, 2.0, "#6E5E50", 0.7)
     grain(c, rng, 0.15)
     return c
@@ -438,7 +461,7 @@ def burnt(rng):
 PICTURES = {
     "dirt_dust": dust, "dirt_crumbs": crumbs, "dirt_foam": foam, "dirt_coffee": coffee,
     "dirt_grease": grease, "dirt_fingerprints": fingerprints, "dirt_mud": mud,
-    "dirt_footprints": footprints, "dirt_water": water, "dirt_sand": sand, "dirt_flour": flour,
+    "dirt_footprints": footprints, "dirt_water": water, "dirt_drops": drops, "dirt_sand": sand, "dirt_flour": flour,
     "dirt_leaves": leaves, "dirt_germs": germs, "dirt_cobweb": cobweb, "dirt_soap": soap,
     "dirt_spots": spots, "dirt_juice": juice, "dirt_grime": grime, "dirt_burnt": burnt,
 }
