@@ -69,7 +69,7 @@ void main() {
   a = min(1.0, a * (1.0 + 0.2 * mask.g));
 
   if (hidden_layer) {
-    a *= smoothstep(0.3, 0.7, mask.b);
+    a *= smoothstep(0.3, 0.7, mask.b + 0.35 * (grain - 0.5));  // a soft, uneven lamp edge
     float pulse = 0.7 + 0.3 * noise(wp / 60.0 + noise_seed.yx);
     rgb = mix(rgb, GERM_GLOW, 0.4) + GERM_GLOW * 0.18 * pulse;
   }

@@ -22,7 +22,8 @@ constexpr double CLIP_KEEP = 0.55;        // mean clip coverage a cell needs to 
 constexpr double MAX_EDGE_PX = 70, EDGE_SHARE = 0.3;
 constexpr double TILED_COVERAGE = 0.88;
 // Soft fade at the rectangle's border in the shader, as a share of its shorter side. GLSL ES
-// has no uniform initialisers, so the layer sets the shader's default itself.
+// has no uniform initialisers, and layers share the shader program (whose uniforms keep the
+// last layer's values), so every layer sets all its parameters, defaults included.
 constexpr float SHADER_EDGE_FADE = 0.02f;
 constexpr float FILL_OFFSETS[4][2] = {{-0.25f, -0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}, {0.25f, 0.25f}};
 
@@ -101,6 +102,7 @@ void DirtLayer::setup(const Dict& cfg, Rect2 world_rect, TexturePtr texture, Tex
   material->set("mask_tex", _mask);
   material->set("opacity", 1.0f);
   material->set("edge_fade", SHADER_EDGE_FADE);
+  material->set("use_clip", false);
 
   bool picture_layer = !tiled && num(cfg, "edge_fade", 0.06) == 0;
   bool empty = flag(cfg, "empty", false);
