@@ -6,8 +6,8 @@ table. Exit status 1 when any file fails, or a file is missing or left over.
 
 Effects and loops (assets/sfx/*.wav): 16-bit PCM mono at 44.1 kHz; no clipping; no DC offset.
 One-shots peak near PEAK_DB, start at once from silence and end in silence. Loops sit near
-LOOP_RMS_DB and join end to start without a click: the step across the seam is no larger
-than the signal's ordinary steps, and the level near the seam stays in its usual range.
+LOOP_RMS_DB and join end to start without a click: the differences across the seam are no larger
+than the signal's ordinary ones, and the level near the seam stays in its usual range.
 Music (assets/music/*.ogg): Ogg Vorbis of at least the catalogue's length; with oggdec on
 the machine it is also decoded and its seam and levels are checked like a loop's.
 Plain Python (no numpy), so it runs wherever the tests run.
@@ -36,7 +36,7 @@ ONSET_MAX_S = 0.020        # a one-shot must be heard within this ...
 ONSET_DB = -30.0           # ... at this level below its peak
 EDGE_DB = -40.0            # first and last sample of a one-shot, relative to full scale
 TAIL_DB = -45.0            # peak of a one-shot's last 5 ms
-SEAM_STEP_RATIO = 1.0      # seam step versus the 99.9th percentile of all steps
+SEAM_STEP_RATIO = 1.0      # seam differences versus the 99.9th percentile of all differences
 SEAM_LEVEL_MARGIN_DB = 3.0  # 5 ms levels near the seam, beyond the 1st..99th percentile elsewhere
 
 
@@ -67,24 +67,37 @@ def percentile(values, q):
     return s[min(len(s) - 1, int(q * len(s)))]
 
 
-def seam_faults(x, rate):
-    """A loop's seam must look like any other point of it."""
+# First, second and third differences at sample i: a cut shows in one of them even where the
+# waveform happens to pass near its old value.
+DIFFERENCES = [
+    lambda x, i: x[i] - x[i - 1],
+    lambda x, i: x[i] - 2 * x[i - 1] + x[i - 2],
+    lambda x, i: x[i] - 3 * x[i - 1] + 3 * x[i - 2] - x[i - 3],
+]
+
+
+def seam_faults(x, rate, steady=True):
+    """A loop's seam must look like any other point of it. A steady texture keeps to the
+    1st..99th percentile of its levels; music, which has its rests, to its full range."""
     faults = []
-    steps = [abs(b - a) for a, b in zip(x, x[1:])]
-    seam = abs(x[0] - x[-1])
-    typical = percentile(steps, 0.999)
-    if seam > max(typical * SEAM_STEP_RATIO, 4 / 32768):
-        faults.append("seam step %.4f > %.4f" % (seam, typical))
+    ratio = 0.0
+    wrapped = x[-3:] + x[:3]
+    for order, d in enumerate(DIFFERENCES, start=1):
+        typical = percentile([abs(d(x, i)) for i in range(3, len(x), 5)], 0.999)
+        seam = max(abs(d(wrapped, i)) for i in range(3, 3 + order))
+        ratio = max(ratio, seam / max(typical, 1e-9))
+        if seam > max(typical * SEAM_STEP_RATIO, 4 / 32768):
+            faults.append("seam: difference of order %d is %.4f, at most %.4f elsewhere" % (order, seam, typical))
     # Short-window levels near the seam must stay within the range found elsewhere: this
     # catches loops that fade out and in, or swell, at their ends.
     w = int(0.005 * rate)
     levels = [dbfs(rms(x[i:i + w])) for i in range(0, len(x) - w + 1, w)]
-    near = levels[:5] + levels[-5:]
-    low, high = percentile(levels, 0.01), percentile(levels, 0.99)
+    near, rest = levels[:5] + levels[-5:], levels[5:-5]
+    low, high = (percentile(rest, 0.01), percentile(rest, 0.99)) if steady else (min(rest), max(rest))
     if min(near) < low - SEAM_LEVEL_MARGIN_DB or max(near) > high + SEAM_LEVEL_MARGIN_DB:
         faults.append("level near the seam %.1f..%.1f dB, elsewhere %.1f..%.1f dB"
                       % (min(near), max(near), low, high))
-    return faults, seam / max(typical, 1e-9)
+    return faults, ratio
 
 
 def check_wav(path, loop):
@@ -159,7 +172,7 @@ def check_ogg(path):
         row["faults"].append("RMS %.1f dBFS outside %s" % (dbfs(level), MUSIC_RMS_DB))
     if row["dc"] > DC_LIMIT_DB:
         row["faults"].append("DC offset %.1f dBFS" % row["dc"])
-    seam, row["seam"] = seam_faults(x, rate)
+    seam, row["seam"] = seam_faults(x, rate, steady=False)
     row["faults"] += seam
     return row
 
