@@ -14,7 +14,7 @@ namespace {
 constexpr int MIN_CELLS = 4;
 // Guards the allocation against absurd rectangles in a malformed level file; a room is about
 // 1080 × 1920 pixels, some 120 × 214 cells.
-constexpr int MAX_CELLS = 4096;
+constexpr int MAX_CELLS = 1024;
 constexpr double FILL_ALPHA = 0.18;       // mean picture opacity from which a cell starts dirty
 constexpr double CLIP_ALPHA_LO = 0.55;    // prop opacity up to this counts as outside
 constexpr double CLIP_ALPHA_SPAN = 0.35;  // ... and from LO + SPAN on as fully inside

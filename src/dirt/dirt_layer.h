@@ -108,6 +108,8 @@ class DirtLayer : public Node {
 
   // Dries wet cells, runs the finishing fade and uploads the mask when it changed.
   void process(double dt_sec) override;
+  // Draws tex over rect in the parent's coordinates (the level's world) through the material;
+  // nothing while the layer is clean and not fading.
   void draw(DrawList& dl) override;
 
  private:
