@@ -77,12 +77,12 @@ def dust_fall(rng, variant, _):
     that thickens and thins out."""
     seconds = 1.1
     n = dsp.samples(seconds)
-    at = dsp.poisson_times(rng, lambda t: 700 * np.exp(-0.5 * ((t - 0.25) / np.where(t < 0.25, 0.08, 0.25)) ** 2),
-                           n, 700)
-    grit = textures.grains(rng, n, at, (2200, 8000), (0.0015, 0.005), sigma=0.7)
+    at = dsp.poisson_times(rng, lambda t: 420 * np.exp(-0.5 * ((t - 0.22) / np.where(t < 0.22, 0.07, 0.25)) ** 2),
+                           n, 420)
+    grit = textures.grains(rng, n, at, (1500, 5500), (0.0015, 0.005), sigma=0.7)
     bits = textures.grains(rng, n, at[rng.uniform(0, 1, len(at)) < 0.05], (800, 2000), (0.004, 0.01), sigma=0.4)
     puff = dsp.spectral(rng.standard_normal(n), lambda f: dsp.resonance(f, 500, 0.8))
     puff *= dsp.env_shot(n, 0.03, 0.12)
     x = (grit / np.max(np.abs(grit)) + 0.6 * bits / (np.max(np.abs(bits)) + 1e-12)
          + 0.5 * puff / np.max(np.abs(puff)))
-    return dsp.trim_tail(dsp.spectral(x, lambda f: dsp.lowpass(f, 8000, 2)))
+    return dsp.trim_tail(dsp.spectral(x, lambda f: dsp.lowpass(f, 6000, 2)))
