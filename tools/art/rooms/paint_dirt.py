@@ -376,7 +376,8 @@ def cobweb(rng):
     dx, dy = c.offsets(cx, cy)
     r = np.sqrt(dx * dx + dy * dy)
     th = np.arctan2(dy, dx)
-    reach = blob(c, cx, cy, 330, 300, 0.6, soft=60)
+    border = smooth(np.minimum(np.minimum(c.x, 384 - c.x), np.minimum(c.y, 384 - c.y)), 0, 24)
+    reach = blob(c, cx, cy, 250, 230, 0.6, soft=90) * border
     c.over(hexrgb("#C8C0B4"), 0.3 * reach * (0.7 + 0.3 * noise(384, 30, rng)))  # dusty haze
     spokes = np.linspace(-0.4, 2.0, 11) + rng.normal(0, 0.05, 11)
     for s in spokes:
@@ -388,6 +389,13 @@ def cobweb(rng):
         line = smooth(1 - np.abs(r - rr) / 1.3, 0, 1)
         c.over(hexrgb("#EEE8DE"), 0.6 * line * reach * (th > -0.5) * (th < 2.1))
     specks(c, rng, 50, 1, 2.5, "#A89B8A", 0.7)
+    return c
+
+
+def cobweb_right(rng):
+    """The same web hanging from the upper right corner."""
+    c = cobweb(rng)
+    c.rgb, c.a = c.rgb[:, ::-1], c.a[:, ::-1]
     return c
 
 
@@ -462,7 +470,7 @@ PICTURES = {
     "dirt_dust": dust, "dirt_crumbs": crumbs, "dirt_foam": foam, "dirt_coffee": coffee,
     "dirt_grease": grease, "dirt_fingerprints": fingerprints, "dirt_mud": mud,
     "dirt_footprints": footprints, "dirt_water": water, "dirt_drops": drops, "dirt_sand": sand, "dirt_flour": flour,
-    "dirt_leaves": leaves, "dirt_germs": germs, "dirt_cobweb": cobweb, "dirt_soap": soap,
+    "dirt_leaves": leaves, "dirt_germs": germs, "dirt_cobweb": cobweb, "dirt_cobweb_r": cobweb_right, "dirt_soap": soap,
     "dirt_spots": spots, "dirt_juice": juice, "dirt_grime": grime, "dirt_burnt": burnt,
 }
 
