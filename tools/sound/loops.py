@@ -98,7 +98,7 @@ def cloth(rng, variant, material):
 def sponge(rng, variant, _):
     """A wet sponge scrubbing: squelching water in its pores, foam crackling, soft rubbing."""
     n = _n()
-    squish = np.maximum(0.0, dsp.slow_noise(rng, n, 14, 3) + 0.9) ** 1.2
+    squish = np.exp(0.35 * dsp.slow_noise(rng, n, 10, 2))
     squelch = _shaped(rng, n, lambda f: dsp.resonance(f, 650, 0.8) * dsp.highpass(f, 150, 2)
                       * dsp.lowpass(f, 3500, 2), squish)
     fizz_at = dsp.poisson_times(rng, lambda t: np.full_like(t, 160.0), n, 160.0)
@@ -107,7 +107,7 @@ def sponge(rng, variant, _):
     pops = _unit(textures.bubbles(rng, n, pop_at, (600, 1500), rise=0.3, sigma=0.5, circular=True))
     rub = _shaped(rng, n, lambda f: dsp.highpass(f, 800, 2) * dsp.lowpass(f, 3200, 2))
     pressure = 1.0 + 0.2 * dsp.slow_noise(rng, n, 2.5, 0.4)
-    return (squelch + 0.35 * fizz + 0.3 * pops + 0.25 * rub) * pressure
+    return (squelch + 0.3 * fizz + 0.15 * pops + 0.25 * rub) * pressure
 
 
 def squeegee(rng, variant, _):
