@@ -25,13 +25,6 @@ def hz(name):
     return 440.0 * 2.0 ** ((midi(name) - 69) / 12.0)
 
 
-def transpose(name, semitones):
-    """A note name moved by semitones, spelt with sharps."""
-    names = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
-    m = midi(name) + semitones
-    return "%s%d" % (names[m % 12], m // 12 - 1)
-
-
 def parse_line(text, first_bar=0):
     """-> [(beat, name or None, beats, slide)] with beats counted from the line's first bar."""
     notes = []

@@ -95,14 +95,12 @@ def _into_bin(rng, material):
     }[material]()
     thump = {None: 1.0, "can": 0.6, "paper": 0.35, "bag": 0.3, "plastic": 0.6, "glass": 0.7}[material]
     soft = {None: 1.2, "paper": 2.5, "bag": 2.5}.get(material, 1.5)
-    body = bodies.strike(rng, "bin", 1.0, softness=soft)
-    item = item / (np.max(np.abs(item)) + 1e-12)
-    body = body / (np.max(np.abs(body)) + 1e-12)
-    return _muffle(bodies.mix([(0, item), (0.002, thump * body)]), 7500)
+    body = bodies.strike(rng, "bin", thump, softness=soft)
+    return _muffle(bodies.mix([(0, _norm(item)), (0.002, body)]), 7500)
 
 
 def _into_basin(rng, material):
-    parts = [(0, textures.plop(rng)), (0.01, 0.3 * _norm(bodies.strike(rng, "basin", 1.0, softness=2.0)))]
+    parts = [(0, textures.plop(rng)), (0.01, bodies.strike(rng, "basin", 0.3, softness=2.0))]
     if material is not None:
         knock = bodies.strike(rng, material, 1.0, softness=1.5, ring=0.6)
         parts.append((rng.uniform(0.04, 0.07), 0.5 * _norm(_muffle(knock, 2500))))
@@ -114,13 +112,13 @@ def _norm(x):
 
 
 def _into_basket(rng):
-    return bodies.mix([(0, _norm(bodies.strike(rng, "basket", 1.0))),
+    return bodies.mix([(0, bodies.strike(rng, "basket", 1.0)),
                        (0, 0.5 * _norm(_sheet(rng, 160, (800, 3000), at=0.03, fall=0.08))),
                        (0, 0.3 * _norm(_cloth(rng, 1600, 0.03, 0.01, 0.06)))])
 
 
 def _into_box(rng):
-    return bodies.mix([(0, _norm(bodies.strike(rng, "box", 1.0))),
+    return bodies.mix([(0, bodies.strike(rng, "box", 1.0)),
                        (0.005, 0.25 * _norm(_sheet(rng, 300, (1200, 4500), at=0.02)))])
 
 
@@ -142,18 +140,18 @@ def _place_soft(rng):
     puff *= dsp.env_shot(n, 0.012, 0.06)
     return bodies.mix([(0, _norm(puff)),
                        (0, 0.5 * _norm(_cloth(rng, 1400, 0.025, 0.012, 0.09))),
-                       (0.004, 0.35 * _norm(bodies.strike(rng, "floor", 1.0, softness=4.0)))])
+                       (0.004, bodies.strike(rng, "floor", 0.35, softness=4.0))])
 
 
 PLACES = {
     "soft": _place_soft,
     "wood": lambda rng: bodies.mix([(0, bodies.bounce(rng, "floor", 2, gap=(0.04, 0.07), decay=0.6)),
-                                    (0.003, 0.25 * _norm(bodies.strike(rng, "wood", 1.0, softness=1.5)))]),
-    "wall": lambda rng: bodies.mix([(0, 0.45 * _norm(bodies.strike(rng, "hook", 1.0, ring=0.6))),
-                                    (rng.uniform(0.06, 0.09), _norm(bodies.strike(rng, "shelf", 1.0, softness=1.6))),
+                                    (0.003, bodies.strike(rng, "wood", 0.25, softness=1.5))]),
+    "wall": lambda rng: bodies.mix([(0, bodies.strike(rng, "hook", 0.45, ring=0.6)),
+                                    (rng.uniform(0.06, 0.09), bodies.strike(rng, "shelf", 1.0, softness=1.6)),
                                     (0.06, 0.2 * _norm(_cloth(rng, 1500, 0.03, 0.01, 0.04)))]),
-    "metal": lambda rng: bodies.mix([(0, _norm(bodies.strike(rng, "lamp", 1.0, softness=1.5))),
-                                     (0.002, 0.5 * _norm(bodies.strike(rng, "floor", 1.0, softness=2.5))),
+    "metal": lambda rng: bodies.mix([(0, bodies.strike(rng, "lamp", 1.0, softness=1.5)),
+                                     (0.002, bodies.strike(rng, "floor", 0.5, softness=2.5)),
                                      (0.03, 0.15 * _norm(textures.grains(rng, dsp.samples(0.12),
                                                                          rng.integers(0, dsp.samples(0.08), 4),
                                                                          (2000, 4000))))]),

@@ -93,10 +93,6 @@ def stft_filter(x, gain_of, circular=False, n_fft=1024, hop=256):
 
 # --- sources -------------------------------------------------------------------------
 
-def white(rng, n):
-    return rng.standard_normal(n)
-
-
 def slow_noise(rng, n, max_hz, min_hz=0.0):
     """Band-limited random motion, periodic over n samples, unit standard deviation."""
     spec = np.fft.rfft(rng.standard_normal(n))

@@ -65,10 +65,9 @@ def spray(rng, variant, _):
     patter = textures.bubbles(rng, n, dsp.samples(0.05) + rng.integers(0, dsp.samples(0.2), 30),
                               (2500, 6000), sigma=0.6)
     patter *= 0.25 / (np.max(np.abs(patter)) + 1e-12)
-    press = bodies.strike(rng, "hard", 1.0, f_scale=1.5)
-    back = bodies.strike(rng, "hard", 1.0, f_scale=1.3, softness=1.3)
-    out = bodies.mix([(0, 0.5 * press / np.max(np.abs(press))), (0.008, 0.7 * mist), (0, patter),
-                      (seconds - 0.12, 0.25 * back / np.max(np.abs(back)))])
+    press = bodies.strike(rng, "hard", 0.5, f_scale=1.5)
+    back = bodies.strike(rng, "hard", 0.25, f_scale=1.3, softness=1.3)
+    out = bodies.mix([(0, press), (0.008, 0.7 * mist), (0, patter), (seconds - 0.12, back)])
     return dsp.trim_tail(out[:n + dsp.samples(0.05)])
 
 

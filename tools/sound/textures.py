@@ -78,7 +78,7 @@ def plop(rng, f0=(350, 600), rise=(0.35, 0.6)):
     dsp.add_at(out, bubble(rng, rng.uniform(*f0), 1.0, rng.uniform(*rise)), dsp.samples(0.004))
     sn = dsp.samples(0.16)
     splash = dsp.spectral(rng.standard_normal(sn), lambda f: dsp.highpass(f, 400, 2) * dsp.lowpass(f, 4500, 2))
-    dsp.add_at(out, 0.35 * splash / np.std(splash) * 0.15 * dsp.env_shot(sn, 0.003, 0.035), 0)
+    dsp.add_at(out, 0.05 * splash / np.std(splash) * dsp.env_shot(sn, 0.003, 0.035), 0)
     drops = dsp.samples(0.05) + np.sort(rng.integers(0, dsp.samples(0.35), rng.integers(3, 7)))
     out += 0.45 * bubbles(rng, n, drops, (900, 2600), sigma=0.7)
     return out

@@ -56,8 +56,7 @@ def _run(rng, speed):
 
 
 def _switch(rng):
-    click = bodies.strike(rng, "hard", 1.0, f_scale=1.2)
-    return 0.5 * click / np.max(np.abs(click))
+    return bodies.strike(rng, "hard", 0.5, f_scale=1.2)
 
 
 def start(rng, variant, _):
