@@ -266,9 +266,10 @@ void GameState::_record_visit() {
   save();
 }
 
+// A level counts at most 3 stars, whatever a save file says.
 int64_t GameState::total_stars() const {
   int64_t sum = 0;
-  for (const auto& [_, n] : stars) sum += n;
+  for (const auto& [_, n] : stars) sum += std::clamp<int64_t>(n, 0, 3);
   return sum;
 }
 

@@ -246,7 +246,7 @@ TEST_F(Store, FirstRunLastsUntilTheFirstStarNotTheName) {
   EXPECT_TRUE(start().is_first_run());
   gs->stars["level01"] = 2;
   EXPECT_FALSE(gs->is_first_run());
-  gs->stars["level02"] = 3;
+  gs->stars["level02"] = 99;  // a level counts at most 3
   EXPECT_EQ(gs->total_stars(), 5);
 }
 
