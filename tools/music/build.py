@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Renders the music tracks to content/assets/music/<name>.ogg (Ogg Vorbis, stereo 44.1 kHz).
+"""Renders the music tracks to content/assets/music/<name>.ogg (Ogg Vorbis, stereo 48 kHz).
 
     tools/music/build.py                   both tracks
     tools/music/build.py music_level       one of them

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Synthesises the game's sounds into content/assets/sfx/ (16-bit mono WAV, 44.1 kHz).
+"""Synthesises the game's sounds into content/assets/sfx/ (16-bit mono WAV, 48 kHz).
 
     tools/sound/build.py              every sound of the catalogue
     tools/sound/build.py tap crumb    only those names (and their variants)

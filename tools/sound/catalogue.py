@@ -18,7 +18,7 @@ TOOL_PICKS = ["glove", "hard"]
 # enough on a target to have their own "drop_<kind>_<material>".
 DROP_KINDS = {
     "bin": ["can", "paper", "plastic", "bag", "glass"],
-    "basin": ["ceramic", "glass", "metal", "plastic"],
+    "basin": ["ceramic", "glass", "metal", "plastic", "wood"],
     "basket": [],
     "box": [],
     "shelf": [],

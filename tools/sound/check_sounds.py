@@ -4,11 +4,11 @@ table. Exit status 1 when any file fails, or a file is missing or left over.
 
     tools/sound/check_sounds.py [content folder]
 
-Effects and loops (assets/sfx/*.wav): 16-bit PCM mono at 44.1 kHz; no clipping; no DC offset.
+Effects and loops (assets/sfx/*.wav): 16-bit PCM mono at 48 kHz; no clipping; no DC offset.
 One-shots peak near PEAK_DB, start at once from silence and end in silence. Loops sit near
 LOOP_RMS_DB and join end to start without a click: the differences across the seam are no larger
 than the signal's ordinary ones, and the level near the seam stays in its usual range.
-Music (assets/music/*.ogg): Ogg Vorbis of at least the catalogue's length; with oggdec on
+Music (assets/music/*.ogg): Ogg Vorbis at 48 kHz of at least the catalogue's length; with oggdec on
 the machine it is also decoded and its seam and levels are checked like a loop's.
 Plain Python (no numpy), so it runs wherever the tests run.
 """
@@ -26,7 +26,7 @@ import wave
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import catalogue  # noqa: E402
 
-RATE = 44100
+RATE = 48000              # the game's mixing rate: sounds at it need no resampling
 PEAK_DB = (-6.5, -5.5)
 LOOP_RMS_DB = (-25.0, -23.0)
 MUSIC_RMS_DB = (-30.0, -12.0)
@@ -155,6 +155,8 @@ def check_ogg(path):
         return {"faults": ["not Ogg Vorbis"]}
     channels, rate, total = info
     row = {"seconds": total / rate, "peak": None, "rms": None, "dc": None, "seam": None, "faults": []}
+    if rate != RATE:
+        row["faults"].append("%d Hz, want %d Hz" % (rate, RATE))
     if total / rate < catalogue.MUSIC_MIN_SECONDS:
         row["faults"].append("%.1f s, shorter than %.0f s" % (total / rate, catalogue.MUSIC_MIN_SECONDS))
     if shutil.which("oggdec") is None:

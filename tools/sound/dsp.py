@@ -10,7 +10,7 @@ import wave
 
 import numpy as np
 
-SR = 44100
+SR = 48000  # the game mixes at 48 kHz: files at its rate play without resampling
 
 
 def samples(seconds):
