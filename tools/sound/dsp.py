@@ -60,9 +60,9 @@ def spectral(x, gain_of, circular=False):
     otherwise it is zero-padded so the filter's tails do not wrap round."""
     n = len(x)
     size = n if circular else 1 << int(np.ceil(np.log2(n + SR // 10)))
-    spec = np.fft.rfft(x, size)
-    spec *= gain_of(np.fft.rfftfreq(size, 1.0 / SR))
-    return np.fft.irfft(spec, size)[:n]
+    spectrum = np.fft.rfft(x, size)
+    spectrum *= gain_of(np.fft.rfftfreq(size, 1.0 / SR))
+    return np.fft.irfft(spectrum, size)[:n]
 
 
 def stft_filter(x, gain_of, circular=False, n_fft=1024, hop=256):
@@ -77,12 +77,12 @@ def stft_filter(x, gain_of, circular=False, n_fft=1024, hop=256):
     win = np.sqrt(np.hanning(n_fft + 1)[:-1])
     starts = np.arange(0, len(ext) - n_fft + 1, hop)
     frames = np.stack([ext[s:s + n_fft] * win for s in starts])
-    spec = np.fft.rfft(frames, axis=1)
+    spectrum = np.fft.rfft(frames, axis=1)
     centre = (starts + n_fft / 2 - pad) / SR
     if circular:
         centre = np.mod(centre, n / SR)
-    spec *= gain_of(centre, np.fft.rfftfreq(n_fft, 1.0 / SR))
-    out_frames = np.fft.irfft(spec, n_fft, axis=1) * win
+    spectrum *= gain_of(centre, np.fft.rfftfreq(n_fft, 1.0 / SR))
+    out_frames = np.fft.irfft(spectrum, n_fft, axis=1) * win
     out = np.zeros(len(ext))
     norm = np.zeros(len(ext))
     for s, fr in zip(starts, out_frames):
@@ -95,11 +95,11 @@ def stft_filter(x, gain_of, circular=False, n_fft=1024, hop=256):
 
 def slow_noise(rng, n, max_hz, min_hz=0.0):
     """Band-limited random motion, periodic over n samples, unit standard deviation."""
-    spec = np.fft.rfft(rng.standard_normal(n))
+    spectrum = np.fft.rfft(rng.standard_normal(n))
     f = np.fft.rfftfreq(n, 1.0 / SR)
-    spec[(f > max_hz) | (f < min_hz)] = 0.0
-    spec[0] = 0.0
-    y = np.fft.irfft(spec, n)
+    spectrum[(f > max_hz) | (f < min_hz)] = 0.0
+    spectrum[0] = 0.0
+    y = np.fft.irfft(spectrum, n)
     return y / (np.std(y) + 1e-12)
 
 
