@@ -20,7 +20,7 @@ add_test(NAME content_levels COMMAND mopli_levelcheck ${CMAKE_SOURCE_DIR}/conten
 set(LEVELCHECK_FIXTURE ${CMAKE_BINARY_DIR}/levelcheck_fixture)
 file(MAKE_DIRECTORY ${LEVELCHECK_FIXTURE}/assets/img ${LEVELCHECK_FIXTURE}/assets/sfx)
 file(COPY ${CMAKE_SOURCE_DIR}/content/assets/img/dirt_dust.png ${CMAKE_SOURCE_DIR}/content/assets/img/can.png
-     DESTINATION ${LEVELCHECK_FIXTURE}/assets/img)
+     ${CMAKE_SOURCE_DIR}/content/assets/img/noise.png DESTINATION ${LEVELCHECK_FIXTURE}/assets/img)
 file(WRITE ${LEVELCHECK_FIXTURE}/assets/sfx/cloth_wood_loop.wav "")
 file(WRITE ${LEVELCHECK_FIXTURE}/assets/sfx/pick_paper_0.wav "")
 file(WRITE ${LEVELCHECK_FIXTURE}/levels/level99.json [=[
@@ -37,7 +37,16 @@ file(WRITE ${LEVELCHECK_FIXTURE}/levels/level99.json [=[
             "name": "Lon", "material": "tin"}],
  "collectibles": [{"id": "col_nothing", "under": "can"}]}
 ]=])
+# A well-formed level that the auto-play bot cannot finish, with a layer too faint to hold dirt.
+file(WRITE ${LEVELCHECK_FIXTURE}/levels/level04.json [=[
+{"world": [400, 400], "background": "dirt_dust", "title": "Phòng", "tools": ["spray", "cloth"], "drop": [],
+ "zones": [{"id": "a", "name": "A", "marker": [100, 100], "view": [0, 0, 400, 400]}],
+ "props": [], "items": [],
+ "layers": [{"id": "hard", "zone": "a", "tex": "dirt_dust", "world_rect": [0, 0, 200, 200], "hardness": 40,
+             "needs_wet": true},
+            {"id": "faint", "zone": "a", "tex": "dirt_dust", "world_rect": [200, 200, 100, 100], "density": 0.05}]}
+]=])
 add_test(NAME levelcheck_reports_faults
   COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:mopli_levelcheck> -DFIXTURE=${LEVELCHECK_FIXTURE}
-    "-DEXPECTED=(file): \"level99\" is not a level of the catalogue;background: missing picture \"room_gone\";zones[a].material: no sound \"cloth_stone_loop\";items[can].material: no sound \"pick_tin\";drop[bin].tex: missing picture \"bin\";collectibles[col_nothing]: unknown collectible;collectibles[col_nothing]: missing picture;collectibles[col_nothing].under: item \"can\" is too small;layers[dust].tools: tool \"vacuum\" is not on the level's toolbar;layers[dust].hidden: germs need \"uv\";layers[wet].needs_wet: needs \"spray\";layers[dust].locked_by: no item of zone \"a\" reveals;layers[wet].zone: the layer lies outside the zone's view;layers[wet].tex: too faint;items[can].pos: outside the view of its zone;zones[b]: the zone holds no layer and no item;zones[b].marker: closer than 300 px to the marker of zone \"a\""
+    "-DEXPECTED=(file): \"level99\" is not a level of the catalogue;background: missing picture \"room_gone\";zones[a].material: no sound \"cloth_stone_loop\";items[can].material: no sound \"pick_tin\";drop[bin].tex: missing picture \"bin\";collectibles[col_nothing]: unknown collectible;collectibles[col_nothing]: missing picture;collectibles[col_nothing].under: item \"can\" is too small;layers[dust].tools: tool \"vacuum\" is not on the level's toolbar;layers[dust].hidden: germs need \"uv\";layers[wet].needs_wet: needs \"spray\";layers[dust].locked_by: no item of zone \"a\" reveals;layers[wet].zone: the layer lies outside the zone's view;level04.json: layers[faint].tex: starts without any dirt;level04.json: zones[a]: the auto-play bot leaves layer \"hard\";items[can].pos: outside the view of its zone;zones[b]: the zone holds no layer and no item;zones[b].marker: closer than 300 px to the marker of zone \"a\""
     -P ${CMAKE_CURRENT_LIST_FILE})

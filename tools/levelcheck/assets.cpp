@@ -9,9 +9,6 @@ namespace mopli::levelcheck {
 namespace fs = std::filesystem;
 
 namespace {
-// The dirt shows in a cell whose mean opacity times the layer's density exceeds this.
-constexpr float FILL_THRESHOLD = 0.18f;
-
 Image read_picture(const fs::path& root, const std::string& name) {
   std::ifstream f(root / "assets" / "img" / (name + ".png"), std::ios::binary);
   if (!f) return {};
@@ -31,14 +28,6 @@ bool ContentDir::has_sound(const std::string& name) const {
 Vec2 ContentDir::picture_size(const std::string& name) const {
   Image img = read_picture(root, name);
   return {static_cast<float>(img.w), static_cast<float>(img.h)};
-}
-
-float ContentDir::max_alpha(const std::string& name) const {
-  Image img = read_picture(root, name);
-  if (img.empty()) return -1;
-  uint8_t top = 0;
-  for (size_t i = 3; i < img.rgba.size(); i += 4) top = std::max(top, img.rgba[i]);
-  return top / 255.0f;
 }
 
 void check_assets(const LevelDesc& d, const ContentDir& content, std::vector<LevelProblem>& out) {
@@ -61,10 +50,6 @@ void check_assets(const LevelDesc& d, const ContentDir& content, std::vector<Lev
     picture(at + "tex", l.tex);
     cloth_sound(at + "material", l.material);
     if (l.residue) picture(at + "residue.tex", l.residue->tex);
-    if (!l.empty && content.has_picture(l.tex)) {
-      float a = content.max_alpha(l.tex);
-      if (a >= 0 && a * l.density <= FILL_THRESHOLD) out.push_back({at + "tex", "too faint to start any dirt"});
-    }
   }
   for (const auto& it : d.items) {
     picture("items[" + it.id + "].tex", it.tex);

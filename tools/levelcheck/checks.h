@@ -17,16 +17,19 @@ struct ContentDir {
   bool has_sound(const std::string& name) const;
   // Size in pixels of a picture, (0, 0) when it is missing or unreadable.
   Vec2 picture_size(const std::string& name) const;
-  // Largest opacity of a picture, 0..1, or -1 when it cannot be read.
-  float max_alpha(const std::string& name) const;
 };
 
-// Missing pictures and sounds, and dirt pictures too faint to start any dirt.
+// Missing pictures and sounds.
 void check_assets(const LevelDesc& d, const ContentDir& content, std::vector<LevelProblem>& out);
 // Ids that the game's catalogue must know: the level itself and its finds.
 void check_catalogue(const LevelDesc& d, const std::string& level_id, std::vector<LevelProblem>& out);
 // What a player (and the auto-play bot) needs to finish every zone, and what the room-mode
 // presses need to tell the zones apart.
 void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<LevelProblem>& out);
+// Layers that start without dirt, and zones that the auto-play bot cannot finish, found by
+// playing the level on its real dirt layers. Only meaningful for a file without other problems.
+// verbose prints each layer's starting dirt and whether the bot finished it.
+void check_bot_run(const LevelDesc& d, const Dict& file, const ContentDir& content, bool verbose,
+                   std::vector<LevelProblem>& out);
 
 }  // namespace mopli::levelcheck

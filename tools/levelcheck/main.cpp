@@ -1,10 +1,12 @@
 // mopli_levelcheck: reports every content error of level description files, one line each,
 // "<file>: <key path>: <problem>", and exits with 1 when there is any.
 //
-//   mopli_levelcheck [--content DIR] FILE_OR_FOLDER...
+//   mopli_levelcheck [--content DIR] [--verbose] FILE_OR_FOLDER...
 //
 // A folder stands for its *.json files. Pictures and sounds are looked up in DIR/assets/; by
 // default DIR is the folder above the level file's own (content/ for content/levels/x.json).
+// --verbose also prints, for each layer, its starting dirt and whether the auto-play bot
+// finished it.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -17,7 +19,7 @@ using namespace mopli;
 
 namespace {
 
-std::vector<LevelProblem> check_file(const fs::path& file, const fs::path& content_root) {
+std::vector<LevelProblem> check_file(const fs::path& file, const fs::path& content_root, bool verbose) {
   std::ifstream f(file, std::ios::binary);
   if (!f) return {{"(file)", "cannot be read"}};
   Dict j = parse_json(std::string(std::istreambuf_iterator<char>(f), {}));
@@ -28,6 +30,7 @@ std::vector<LevelProblem> check_file(const fs::path& file, const fs::path& conte
   levelcheck::check_assets(r.level, content, r.problems);
   levelcheck::check_catalogue(r.level, file.stem().string(), r.problems);
   levelcheck::check_playable(r.level, content, r.problems);
+  if (r.problems.empty()) levelcheck::check_bot_run(r.level, j, content, verbose, r.problems);
   return r.problems;
 }
 
@@ -52,21 +55,24 @@ std::vector<fs::path> level_files(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::string content_root;
+  bool verbose = false;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--content" && i + 1 < argc) content_root = argv[++i];
+    else if (a == "--verbose") verbose = true;
     else args.push_back(a);
   }
   if (args.empty()) {
-    std::fprintf(stderr, "usage: mopli_levelcheck [--content DIR] FILE_OR_FOLDER...\n");
+    std::fprintf(stderr, "usage: mopli_levelcheck [--content DIR] [--verbose] FILE_OR_FOLDER...\n");
     return 2;
   }
   auto files = level_files(args);
   size_t count = 0;
   for (const auto& file : files) {
     fs::path root = content_root.empty() ? file.parent_path().parent_path() : fs::path(content_root);
-    for (const auto& p : check_file(file, root)) {
+    if (verbose) std::printf("%s\n", file.string().c_str());
+    for (const auto& p : check_file(file, root, verbose)) {
       std::printf("%s: %s: %s\n", file.string().c_str(), p.path.c_str(), p.what.c_str());
       ++count;
     }
