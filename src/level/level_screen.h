@@ -1,0 +1,217 @@
+#pragma once
+// The level screen ("scenes/game"): one room played in one run mode. On entering it reads the
+// run request (`pending` of the game state), prepares a deep copy of the level description
+// for the run mode, builds the world under a 2D camera, builds the play interface over it and
+// frames the room. Its parts live in files by concern:
+//   level_screen.cpp   entering, input, the per-frame routine
+//   level_prepare.cpp  the run request and the zen and job preparations
+//   level_world.cpp    the world: extender, layers, props, decorations, finds, items, markers
+//   level_ui.cpp       the interface: top bar, hints, banner, toolbar, targets, cursor, back
+//   level_camera.cpp   the camera framings, the screen modes and zone selection
+//   level_progress.cpp the progress display, hints and the before picture
+//
+// The tutorial, the bot and the probes hold the screen and work through its public fields
+// and routines (those without a leading underscore, plus the underscored ones they are
+// allowed to call). Everything the screen builds is owned by its node tree.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dirt/dirt_layer.h"
+#include "level/level_format.h"
+#include "level/level_tables.h"
+#include "platform/camera.h"
+#include "platform/json.h"
+#include "platform/rng.h"
+#include "platform/safe_area.h"
+#include "platform/sprite.h"
+#include "platform/switches.h"
+#include "platform/task.h"
+
+namespace mopli {
+
+class BgExtend;
+class DropTarget;
+class Label;
+class ToolButton;
+class TopBar;
+class Widget;
+class ZoneMarker;
+
+// Maps by id that walk in insertion order.
+template <class T>
+using IdMap = nlohmann::ordered_map<std::string, T>;
+
+// A loose item of the room.
+class ItemSprite : public Sprite {
+ public:
+  using Sprite::Sprite;
+  Dict cfg;                   // its item entry
+  Vec2 home;                  // where it was built; it springs back there
+  bool removed = false;       // put away
+  bool lifted = false;        // lifted at least once: base_scale is set
+  Vec2 base_scale{1, 1};
+};
+
+// A find hidden under an item.
+class FindSprite : public Sprite {
+ public:
+  using Sprite::Sprite;
+  std::string col_id;
+  bool taken = false, seen = false;
+};
+
+struct ZoneState {
+  Dict cfg;  // the zone entry
+  bool done = false;
+  ZoneMarker* marker = nullptr;
+  bool counted = false;  // counted for the week
+};
+
+// What the level screen asks of an attached tutorial overlay.
+class TutorialOverlay : public Node {
+ public:
+  // Whether a press in room mode may select the zone now.
+  virtual bool allow_zone(const std::string& zone_id) = 0;
+};
+
+class LevelScreen : public Node, public LevelTables {
+ public:
+  static constexpr float TOP_H = 176, BOTTOM_H = 236;  // screen pixels kept for the bars in focus mode
+  static constexpr float ROOM_TOP = 0.75f * TOP_H;     // room framing margins, before the insets
+  static constexpr float ROOM_BOTTOM = 110;
+  static constexpr float SPAN = 3;                     // the extender draws the room over 3 × its size
+  static constexpr float MARKER_REACH = 140;           // world pixels around a marker that select its zone
+  static constexpr double FIT_SEC = 0.55;
+
+  // sw: the command-line switches of the run ("--perf", "--fake-cutout=", "--bot", ...).
+  explicit LevelScreen(Switches sw = {});
+  ~LevelScreen() override;
+  void entered() override;
+  bool input(const InputEvent& ev) override;
+
+  // ---- Set-up ----
+  Dict data;                      // deep copy of the level description, prepared for the run
+  std::string level_id = "level01";
+  std::string run_mode = "full";  // "full", "zen", "daily", "order"
+  Dict task = Dict::object();     // the job run's task record (own copy)
+  std::vector<std::string> task_zones;
+  Insets safe;
+  float top_h = TOP_H, bottom_h = BOTTOM_H;
+  Node* world = nullptr;
+  Camera2D* cam = nullptr;
+  IdMap<Sprite*> props;
+  IdMap<DirtLayer*> layers;  // residue layers included, in build order
+  struct LayerNotes {
+    std::string tex;         // the dirt picture's name, which picks crumb and foam sounds
+    std::string reopen_msg;  // the hint when fallen dirt reopens its zone
+  };
+  IdMap<LayerNotes> layer_notes;
+  IdMap<ItemSprite*> items;
+  std::vector<FindSprite*> pickups;
+  IdMap<ZoneState> zones;
+  ShaderPtr shader;
+  TexturePtr noise_tex;
+  std::string mode = "room";  // "room", "focus", "busy", "done"
+  std::string cur_zone;
+  TutorialOverlay* tutorial = nullptr;
+
+  // ---- Interface ----
+  Node* ui = nullptr;          // screen space, drawn above the world
+  Widget* root_ui = nullptr;   // full screen, lets presses through to the world
+  TopBar* top = nullptr;
+  Widget* hint_panel = nullptr;
+  Label* hint_label = nullptr;
+  Widget* room_banner = nullptr;
+  Widget* toolbar = nullptr;
+  IdMap<ToolButton*> tool_buttons;
+  IdMap<DropTarget*> targets;
+  Sprite* cursor = nullptr;
+  Sprite* uv_light = nullptr;
+  std::string tool = "hand";
+
+  // ---- Play (driven by the strokes, items and progress of the run) ----
+  bool pressing = false;
+  Vec2 last_world;
+  int rework = 0;
+  int wrong_hits = 0;
+  int hints_shown = 0;
+  TexturePtr before_tex;
+  std::string _surface = "wood";
+
+  // ---- Routines offered to the tutorial, the bot and the probes ----
+  bool _is_job() const { return run_mode == "daily" || run_mode == "order"; }
+  void _go_room(bool jump = false);
+  void _go_focus(const std::string& zone_id, bool jump = false);
+  void _select_tool(const std::string& t);
+  void _on_press(Vec2 world_pt, Vec2 screen_pt);
+  void _on_drag(Vec2 world_pt, Vec2 screen_pt, float moved_px);
+  void _on_release(Vec2 world_pt, Vec2 screen_pt);
+  Vec2 _to_world(Vec2 screen_pt) const;
+  Vec2 _to_screen(Vec2 world_pt) const;
+
+  // ---- Set-up (level_screen.cpp, level_prepare.cpp, level_world.cpp) ----
+  void _enter();
+  void _read_request(const Dict& pending);
+  void _read_task_zones();
+  void _prepare_zen();
+  void _prepare_daily();
+  static void _vary_layer(Dict& layer, Rng& rng);
+  void _apply_safe_area();
+  void _build_world();
+  DirtLayer* _add_layer(const Dict& entry, const LevelLayer& cfg, const Sprite* prop, const LevelProp* prop_cfg);
+  void _link_layers();
+  void _add_decorations();
+  void _add_finds();
+  void _add_items();
+  void _add_zones();
+  bool _tutorial_wanted() const;
+  bool _single_zone_job() const { return _is_job() && task_zones.size() == 1; }
+  bool _is_task_zone(const std::string& zone_id) const;
+
+  // ---- Interface (level_ui.cpp) ----
+  void _build_ui();
+  std::vector<LevelDrop> _drop_defs() const;
+  void _layout_targets();
+  void _place_ui();
+  void _on_back();
+  void _leave_to_town();
+  void _burst_ui(Vec2 screen_pt);
+  void _highlight_targets();
+  float _chip_h() const;
+
+  // ---- Camera and modes (level_camera.cpp) ----
+  void _fit(Rect2 r, float top_margin, float bottom_margin, bool jump);
+  void _on_resize();
+  bool _press_room(Vec2 world_pt);
+  Rect2 _room_rect() const;
+
+  // ---- Progress, hints and pictures (level_progress.cpp) ----
+  void _update_progress();
+  void _on_layer_finished(DirtLayer& layer);
+  void _on_layer_reopened(DirtLayer& layer);
+  double _zone_progress(const std::string& zone_id) const;
+  void _show_hint(const std::string& text, double seconds);
+  void _stop_tool_audio();
+  Task _snapshot(TexturePtr* out);
+  void _capture_before_then(std::function<void()> then);
+
+  // The typed view of `data`, read after the preparation.
+  LevelDesc _desc;
+  Switches _switches;
+  Rng _rng{0};  // unseeded draws of the run, seeded afresh on entering
+  std::optional<uint64_t> _seed;  // the zen request's seed
+  BgExtend* _bg = nullptr;
+  Node* _layer_root = nullptr;  // layers and props
+  Node* wet_fx = nullptr;
+  Node* _finds_root = nullptr;
+  Node* _items_root = nullptr;
+  Node* _markers_root = nullptr;
+  Node* _fx_root = nullptr;  // particle bursts of play
+  SceneTree::AnimId _cam_anim = 0;
+  SceneTree::AnimId _hint_anim = 0;
+  bool _entered = false;
+};
+
+}  // namespace mopli

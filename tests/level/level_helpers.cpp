@@ -1,0 +1,73 @@
+#include "level_helpers.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/content.h"
+#include "startup/services.h"
+
+namespace mopli::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string pack_dir() { return (fs::path(__FILE__).parent_path() / "fixtures" / "pack").string(); }
+}  // namespace
+
+void LevelTest::SetUp() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const char* base = std::getenv("MOPLI_DATA_DIR");
+  fs::path root = fs::path(base && *base ? base : fs::temp_directory_path().c_str()) / "level_tests";
+  dir = (root / (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(getpid()))).string();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  ASSERT_TRUE(content::init());
+  ASSERT_TRUE(content::mount_pack(pack_dir()));
+
+  app = std::make_unique<App>();
+  ASSERT_TRUE(app->init());
+  sound = std::make_unique<Sfx>(Sfx::Output::offline);
+  StateInputs in;
+  in.data_dir = dir;
+  in.locale_language = locale;
+  in.local_date = [] { return std::string("2026-03-10"); };
+  in.unix_time = [] { return int64_t(1773144000); };
+  gs = std::make_unique<GameState>(std::move(in));
+  install_services(gs.get(), sound.get(), app.get());
+  app->tree().register_screen("scenes/hub", [] {
+    auto hub = std::make_unique<Node>();
+    hub->name = "hub";
+    return hub;
+  });
+}
+
+void LevelTest::TearDown() {
+  g = nullptr;
+  app.reset();
+  install_services(nullptr, nullptr, nullptr);
+  gs.reset();
+  sound.reset();
+  content::unmount_pack(pack_dir());
+  fs::remove_all(dir);
+}
+
+LevelScreen& LevelTest::enter(Dict pending, std::vector<std::string> args) {
+  gs->pending = std::move(pending);
+  app->tree().register_screen("scenes/game", [args] { return std::make_unique<LevelScreen>(Switches(args)); });
+  app->tree().change_screen("scenes/game");
+  app->step(App::FRAME_SEC);
+  g = dynamic_cast<LevelScreen*>(app->tree().current_screen());
+  EXPECT_NE(g, nullptr);
+  return *g;
+}
+
+void LevelTest::step(int frames, double dt_sec) {
+  for (int i = 0; i < frames; ++i) app->step(dt_sec);
+}
+
+Dict daily(Dict task, const std::string& level) {
+  return Dict{{"level", level}, {"mode", "daily"}, {"task", std::move(task)}};
+}
+
+}  // namespace mopli::test

@@ -1,0 +1,44 @@
+#pragma once
+// The level screen in a headless app of its own, with a fresh game state and a silent sound
+// engine installed as the run's services. The fixture pack (fixtures/pack) is mounted over
+// the packaged content: its "level16" is a small room made for these tests.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/sfx.h"
+#include "level/level_screen.h"
+#include "platform/app.h"
+#include "state/game_state.h"
+
+namespace mopli::test {
+
+inline constexpr const char* FIXTURE_LEVEL = "level16";
+
+class LevelTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes the run request and opens the level screen through the screen change, as the
+  // game does; the screen has entered when this returns.
+  LevelScreen& enter(Dict pending = Dict::object(), std::vector<std::string> args = {});
+  void step(int frames = 1, double dt_sec = App::FRAME_SEC);
+  // Steps until the running camera animation has surely ended.
+  void settle() { step(45); }
+  std::string screen_name() const { return app->tree().current_screen_name(); }
+
+  std::string dir;
+  std::string locale = "vi";
+  std::unique_ptr<App> app;
+  std::unique_ptr<Sfx> sound;
+  std::unique_ptr<GameState> gs;
+  LevelScreen* g = nullptr;
+};
+
+// A daily task record for the fixture level.
+Dict daily(Dict task, const std::string& level = FIXTURE_LEVEL);
+
+}  // namespace mopli::test

@@ -1,0 +1,256 @@
+// Entering the level screen: the run request, the zen and job preparations, the world in its
+// drawing order, the links between layers, and what an unknown level does.
+#include <gmock/gmock.h>
+
+#include "level/bg_extend.h"
+#include "level/zone_marker.h"
+#include "level_helpers.h"
+#include "state/dict_read.h"
+
+namespace mopli::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using LevelSetup = LevelTest;
+
+std::vector<std::string> child_names(const Node& n) {
+  std::vector<std::string> out;
+  for (const auto& c : n.children()) out.push_back(c->name);
+  return out;
+}
+
+// What a run varies: every layer's offset, tile size and rect, every item's place and turn.
+Dict varied_parts(const LevelScreen& g) {
+  Dict out = Dict::array();
+  for (const Dict& l : array_at(g.data, "layers"))
+    out.push_back({l.value("uv_offset", Dict()), l.value("tile_px", Dict()), l.value("rect", Dict())});
+  for (const Dict& it : array_at(g.data, "items")) out.push_back({it["pos"], it.value("rot", Dict())});
+  return out;
+}
+
+TEST_F(LevelSetup, AnEmptyRequestOpensTheFirstRoomAsAFullRun) {
+  auto& g = enter();
+  EXPECT_EQ(g.level_id, "level01");
+  EXPECT_EQ(g.run_mode, "full");
+  EXPECT_EQ(g.mode, "room");
+  EXPECT_EQ(g.data, gs->level_data("level01"));
+  EXPECT_EQ(sound->music_name(), "music_level");
+  EXPECT_TRUE(gs->pending.empty());  // read, not cleared
+}
+
+TEST_F(LevelSetup, TheWorldIsBuiltInDrawingOrder) {
+  gs->collection.clear();
+  auto& g = enter({{"level", FIXTURE_LEVEL}});
+  const auto& kids = g.world->children();
+  ASSERT_FALSE(kids.empty());
+  EXPECT_NE(dynamic_cast<BgExtend*>(kids.front().get()), nullptr);
+  // Layers on the room picture, then each built prop followed by its layers (a residue right
+  // after its parent); the prop without a picture and its layer are left out.
+  std::vector<std::string> names = child_names(*g.world);
+  EXPECT_THAT(names, ElementsAre("bg_extend", "wall_dust", "floor_mud", "floor_dust", "tall_spots", "sofa", "sofa_stain",
+                                 "sofa_stain_res", "sofa_locked", "cushion", "cushion_dust", "wet_fx", "finds",
+                                 "items", "markers", "fx", "uv_light"));
+  EXPECT_THAT(child_names(*g.world->children()[12]), ElementsAre("col_photo"));  // the find with a host and picture
+  EXPECT_THAT(child_names(*g.world->children()[13]), ElementsAre("mug", "can", "apple", "cup"));
+  EXPECT_THAT(child_names(*g.world->children()[14]), ElementsAre("wide", "tall", "top", "floor"));
+
+  // The find lies 6 px under its host and 64 px on its longer side.
+  const FindSprite& find = *g.pickups.at(0);
+  EXPECT_EQ(find.position, (Vec2{420, 1086}));
+  EXPECT_NEAR(std::max(find.size.x, find.size.y) * find.scale.x, 64, 0.01);
+  const ItemSprite& apple = *g.items.at("apple");
+  EXPECT_EQ(apple.home, (Vec2{720, 1752}));
+  EXPECT_NEAR(apple.rotation, 70 * 3.14159265f / 180, 1e-4);
+  EXPECT_NEAR(apple.size.x * apple.scale.x, 60, 0.01);
+  EXPECT_FALSE(apple.removed);
+
+  // A prop by height, mirrored; its layer over "rect" [0, 0, 1, 1] covers its picture exactly.
+  const Sprite& cushion = *g.props.at("cushion");
+  EXPECT_TRUE(cushion.mirror_x);
+  EXPECT_NEAR(cushion.size.y * cushion.scale.y, 120, 0.01);
+  const Rect2 r = g.layers.at("cushion_dust")->rect;
+  EXPECT_NEAR(r.size.y, 120, 0.01);
+  EXPECT_NEAR(r.center().x, 812, 0.01);
+  EXPECT_NEAR(r.center().y, 925, 0.01);
+}
+
+TEST_F(LevelSetup, LayersAreLinkedAndReportToTheScreen) {
+  auto& g = enter({{"level", FIXTURE_LEVEL}});
+  DirtLayer& mud = *g.layers.at("floor_mud");
+  DirtLayer& dust = *g.layers.at("floor_dust");
+  DirtLayer& stain = *g.layers.at("sofa_stain");
+  DirtLayer& foam = *g.layers.at("sofa_stain_res");
+  EXPECT_EQ(mud.falls_to, &dust);
+  EXPECT_EQ(dust.blocker, &mud);
+  EXPECT_EQ(g.layers.at("tall_spots")->falls_to, nullptr);  // names no built layer
+  EXPECT_EQ(stain.residue, &foam);
+  EXPECT_EQ(foam.source, &stain);
+  EXPECT_EQ(foam.zone, "wide");
+  EXPECT_EQ(foam.rect, stain.rect);
+  EXPECT_EQ(foam.total, 0);
+  EXPECT_EQ(g.layer_notes.at("sofa_stain_res").tex, "dirt_foam");
+  for (auto& [id, l] : g.layers) {
+    EXPECT_EQ(l->finished.connection_count(), 1u) << id;
+    EXPECT_EQ(l->reopened.connection_count(), 1u) << id;
+  }
+}
+
+TEST_F(LevelSetup, ZenRunsWithTheSameSeedBuildTheSameRoomWithoutFinds) {
+  auto zen = [&](int seed) {
+    enter({{"level", FIXTURE_LEVEL}, {"mode", "zen"}, {"seed", seed}});
+    return varied_parts(*g);
+  };
+  Dict a = zen(77);
+  EXPECT_TRUE(g->pickups.empty());
+  EXPECT_TRUE(array_at(g->data, "collectibles").empty());
+  Vec2 mug = g->items.at("mug")->position;
+  EXPECT_EQ(zen(77), a);
+  EXPECT_EQ(g->items.at("mug")->position, mug);
+  EXPECT_NE(zen(78), a);
+  // The level's own description stays as it was.
+  EXPECT_EQ(array_at(gs->level_data(FIXTURE_LEVEL), "collectibles").size(), 2u);
+}
+
+TEST(LevelVary, ShiftsRectsRetilesTiledLayersAndLeavesTheRestAlone) {
+  struct Case {
+    const char* entry;
+    bool changes, draws;
+  };
+  for (Case c : {Case{R"({"tile_px": 100})", true, true}, Case{R"({"tile_px": 100, "locked_by": "x"})", true, true},
+                 Case{R"({"rect": [0.2, 0.1, 0.5, 0.4]})", true, true},
+                 Case{R"({"rect": [0.2, 0.1, 0.5, 0.4], "locked_by": "x"})", false, false},
+                 Case{R"({"rect": [0.2, 0.1, 0.5, 0.4], "empty": true})", false, false},
+                 Case{R"({"world_rect": [0, 0, 10, 10]})", false, false},
+                 Case{R"({"rect": [0, 0, 1, 1]})", false, true}}) {  // too wide to move inside its prop
+    Dict layer = parse_json(c.entry);
+    Dict before = layer;
+    Rng rng(5), untouched(5);
+    LevelScreen::_vary_layer(layer, rng);
+    EXPECT_EQ(layer != before, c.changes) << c.entry;
+    EXPECT_EQ(rng.next_u32() != untouched.next_u32(), c.draws) << c.entry;
+    if (layer.contains("tile_px")) {
+      EXPECT_GE(layer["tile_px"].get<double>(), 80);
+      EXPECT_LT(layer["tile_px"].get<double>(), 125);
+      EXPECT_EQ(layer["uv_offset"].size(), 2u);
+    }
+    if (c.changes && before.contains("rect")) {
+      const Dict& r = layer["rect"];
+      EXPECT_NEAR(r[2].get<double>() - r[0].get<double>(), 0.3, 1e-9);
+      EXPECT_GE(r[0].get<double>(), 0.08);
+      EXPECT_LE(r[0].get<double>(), 0.32);
+      EXPECT_EQ(r[1], 0.1);
+      EXPECT_EQ(r[3], 0.4);
+    }
+  }
+}
+
+TEST_F(LevelSetup, TaskZonesComeFromZonesOrZoneAndKeepOnlyLevelZones) {
+  struct Case {
+    const char* task;
+    std::vector<std::string> zones;
+  };
+  for (Case c : {Case{R"({"zone": "tall"})", {"tall"}}, Case{R"({"zone": "x"})", {}},
+                 Case{R"({"zones": ["floor", "x", "wide", "floor"], "zone": "tall"})", {"floor", "wide"}},
+                 Case{R"({})", {}}}) {
+    enter(daily(parse_json(c.task)));
+    EXPECT_EQ(g->task_zones, c.zones) << c.task;
+  }
+  // None of the task's zones in the level: every zone is done and no marker shows.
+  EXPECT_EQ(g->zones.size(), 4u);
+  for (auto& [id, z] : g->zones) {
+    EXPECT_TRUE(z.done) << id;
+    EXPECT_FALSE(z.marker->visible) << id;
+  }
+}
+
+TEST_F(LevelSetup, JobRunsPlayOnlyTheTaskZones) {
+  gs->collection.clear();
+  auto& g = enter(daily({{"zones", {"wide", "floor"}}, {"seed", 9}, {"hard", 1.2}, {"collectible", "col_key"}}));
+  for (auto& [id, l] : g.layers) {
+    bool task_zone = l->zone == "wide" || l->zone == "floor";
+    EXPECT_EQ(l->total > 0, task_zone && !l->source) << id;
+  }
+  EXPECT_DOUBLE_EQ(g.layers.at("sofa_stain")->hardness, 1.5 * 1.2);
+  EXPECT_DOUBLE_EQ(g.layers.at("floor_mud")->hardness, 1.2);
+  EXPECT_EQ(g.items.find("cup"), g.items.end());
+  EXPECT_EQ(g.items.size(), 3u);
+  EXPECT_TRUE(g.zones.at("tall").done);
+  EXPECT_FALSE(g.zones.at("tall").marker->visible);
+  EXPECT_FALSE(g.zones.at("wide").done);
+  EXPECT_TRUE(g.zones.at("wide").marker->visible);
+  // The task's find hides under one of the kept items, and the task remembers its zone.
+  ASSERT_EQ(g.pickups.size(), 1u);
+  EXPECT_EQ(g.pickups[0]->col_id, "col_key");
+  const Dict& col = array_at(g.data, "collectibles")[0];
+  std::string host = col["under"];
+  EXPECT_EQ(g.task["_col_zone"], g.items.at(host)->cfg["zone"]);
+  // The same task builds the same room.
+  Dict first = varied_parts(g);
+  enter(daily({{"zones", {"wide", "floor"}}, {"seed", 9}, {"hard", 1.2}, {"collectible", "col_key"}}));
+  EXPECT_EQ(varied_parts(*this->g), first);
+}
+
+TEST_F(LevelSetup, AJobRunHidesNoFindAlreadyOwnedOrWithoutItems) {
+  gs->collection = {"col_key"};
+  enter(daily({{"zone", "wide"}, {"collectible", "col_key"}}));
+  EXPECT_TRUE(g->pickups.empty());
+  EXPECT_FALSE(g->task.contains("_col_zone"));
+  gs->collection.clear();
+  enter(daily({{"zone", "top"}, {"collectible", "col_key"}}));  // the top zone holds no item
+  EXPECT_TRUE(g->pickups.empty());
+  EXPECT_TRUE(g->items.empty());
+}
+
+TEST_F(LevelSetup, AFullRunSkipsFindsAlreadyOwned) {
+  gs->collection = {"col_photo"};
+  enter({{"level", FIXTURE_LEVEL}});
+  EXPECT_TRUE(g->pickups.empty());
+}
+
+TEST_F(LevelSetup, DecorationsOfThePlayerAndOfTheRunningEventStandInTheirRoom) {
+  gs->owned_decor = {"decor_vase", "decor_fruitbowl", "decor_xmas_tree", "decor_nonexistent"};
+  auto& g = enter();
+  std::vector<std::string> names = child_names(*g.world);
+  EXPECT_THAT(names, testing::Contains("decor_vase"));
+  EXPECT_THAT(names, testing::Not(testing::Contains("decor_fruitbowl")));  // another room's
+  EXPECT_THAT(names, testing::Not(testing::Contains("decor_xmas_tree")));  // its event is not running
+}
+
+TEST_F(LevelSetup, AnUnknownLevelGoesBackToTownWithOneLine) {
+  testing::internal::CaptureStdout();
+  enter({{"level", "level99"}});
+  step();
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_THAT(out, HasSubstr("[level] level \"level99\" has no description"));
+  EXPECT_EQ(screen_name(), "scenes/hub");
+  EXPECT_TRUE(gs->pending.empty());
+}
+
+TEST_F(LevelSetup, PerfPrintsTheLoadTime) {
+  testing::internal::CaptureStdout();
+  enter({{"level", "level01"}}, {"--perf"});
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::ContainsRegex(R"(\[perf\] load level01: [0-9]+ ms)"));
+}
+
+TEST_F(LevelSetup, TheTutorialIsWantedOnlyOnTheFirstFullRunOfTheFirstRoom) {
+  struct Case {
+    const char* level;
+    const char* mode;
+    bool done;
+    std::vector<std::string> args;
+    bool wanted;
+  };
+  for (const Case& c : {Case{"level01", "full", false, {}, true}, Case{"level01", "zen", false, {}, false},
+                        Case{"level01", "full", true, {}, false}, Case{"level02", "full", false, {}, false},
+                        Case{"level01", "full", false, {"--bot"}, false},
+                        Case{"level01", "full", false, {"--bot", "--tutorial"}, true},
+                        Case{"level02", "zen", true, {"--tutorial-probe"}, true}}) {
+    gs->tutorial_done = c.done;
+    enter({{"level", c.level}, {"mode", c.mode}}, c.args);
+    EXPECT_EQ(g->_tutorial_wanted(), c.wanted) << c.level << " " << c.mode << " " << c.done << " " << c.args.size();
+  }
+}
+
+}  // namespace
+}  // namespace mopli::test
