@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,14 +14,17 @@
 
 namespace {
 
+// A folder of this process's own, removed when the fuzzer exits.
+struct WorkDir {
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("save_fuzz_" + std::to_string(getpid()))).string();
+  WorkDir() { std::filesystem::create_directories(path); }
+  ~WorkDir() { std::filesystem::remove_all(path); }
+};
+
 const std::string& work_dir() {
-  static const std::string dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("save_fuzz_" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    std::atexit([] { std::filesystem::remove_all(work_dir()); });
-    return d.string();
-  }();
-  return dir;
+  static const WorkDir dir;
+  return dir.path;
 }
 
 void exercise_store() {
