@@ -11,6 +11,41 @@ constexpr float MARKER_GAP = 300;  // room-mode presses pick the nearest marker 
 constexpr float FIND_PX = 64;      // a find's longer side; it lies 6 px below its host's centre
 constexpr float FIND_DROP = 6;
 
+// Focus mode frames a zone's view between the top bar and the toolbar of a 1080 x 1920 screen;
+// the drop targets the zone needs stand in its lower corners (124 px pictures and captions).
+constexpr Vec2 SCREEN{1080, 1920};
+constexpr float TOP_H = 176, BOTTOM_H = 236;
+constexpr Vec2 SLOTS[] = {{26, SCREEN.y - BOTTOM_H - 128}, {SCREEN.x - 150, SCREEN.y - BOTTOM_H - 128},
+                          {26, SCREEN.y - BOTTOM_H - 300}, {SCREEN.x - 150, SCREEN.y - BOTTOM_H - 300}};
+constexpr Rect2 TARGET_BOX{-10, -10, 144, 160};
+
+// Screen point of a world point while the zone is focused (the camera fit of focus mode).
+Vec2 focus_screen_point(const LevelDesc& d, const LevelZone& z, Vec2 p) {
+  const Rect2& v = z.view;
+  float zoom = std::min(SCREEN.x / v.size.x, (SCREEN.y - TOP_H - BOTTOM_H) / v.size.y);
+  Vec2 c = v.center() + Vec2(0, (BOTTOM_H - TOP_H) / 2 / zoom);
+  Vec2 half = SCREEN * (0.5f / zoom);
+  Vec2 lo = Vec2(0, -TOP_H / zoom) + half, hi = Vec2(d.world.x, d.world.y + BOTTOM_H / zoom) - half;
+  c.x = lo.x <= hi.x ? std::clamp(c.x, lo.x, hi.x) : d.world.x / 2;
+  if (lo.y <= hi.y) c.y = std::clamp(c.y, lo.y, hi.y);
+  return (p - c) * zoom + SCREEN * 0.5f;
+}
+
+void check_items_clear_of_targets(const LevelDesc& d, const LevelZone& z, std::vector<LevelProblem>& out) {
+  std::vector<std::string> shown;  // the targets the zone's items need, in drop order
+  for (const auto& t : d.drops)
+    if (std::any_of(d.items.begin(), d.items.end(), [&](const LevelItem& it) { return it.zone == z.id && it.target == t.id; }))
+      shown.push_back(t.id);
+  for (const auto& it : d.items) {
+    if (it.zone != z.id) continue;
+    Vec2 s = focus_screen_point(d, z, it.pos);
+    for (size_t k = 0; k < shown.size(); ++k) {
+      Rect2 box{SLOTS[std::min<size_t>(k, 3)] + TARGET_BOX.pos, TARGET_BOX.size};
+      if (box.has_point(s)) out.push_back({"items[" + it.id + "].pos", "behind the drop target \"" + shown[k] + "\" in focus mode"});
+    }
+  }
+}
+
 bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 void check_tools(const LevelDesc& d, const LevelLayer& l, const std::string& at, std::vector<LevelProblem>& out) {
@@ -61,6 +96,7 @@ void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<L
     const LevelZone& z = d.zones[i];
     std::string at = "zones[" + z.id + "].";
     if (!used_zones.count(z.id)) out.push_back({"zones[" + z.id + "]", "the zone holds no layer and no item"});
+    check_items_clear_of_targets(d, z, out);
     if (!Rect2({0, 0}, d.world).has_point(z.marker)) out.push_back({at + "marker", "outside the room"});
     for (size_t j = 0; j < i; ++j) {
       if (z.marker.distance_to(d.zones[j].marker) < MARKER_GAP)
