@@ -20,7 +20,7 @@ if [ -n "$(ls fuzz/*_fuzz.cpp 2>/dev/null)" ]; then
     mkdir -p "build-fuzz/corpus/$name"
     echo "[fuzz] $name for ${FUZZ_SECONDS:-30} s"
     ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=dummy MOPLI_CONTENT="$PWD/content" \
-      "./build-fuzz/$name" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 \
+      "./build-fuzz/fuzz/$name" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 \
       "build-fuzz/corpus/$name" $( [ -d "$corpus" ] && echo "$corpus" ) 2>&1 | tail -n 3
   done
 fi
