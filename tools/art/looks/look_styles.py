@@ -8,6 +8,12 @@ like the inner details of the plain pictures.
 _NS = 'xmlns="http://www.w3.org/2000/svg"'
 
 
+def _wrapped(body, w, h):
+    """Motifs drawn again one tile away on every side, so none is cut at the tile's edge."""
+    return "".join('<g transform="translate(%g %g)">%s</g>' % (dx * w, dy * h, body)
+                   for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+
 def _blossom(x, y, s, turn, edge):
     petals = "".join(
         '<ellipse cx="0" cy="-4.6" rx="3.7" ry="4.9" transform="rotate(%d)"/>' % (turn + 72 * k) for k in range(5))
@@ -29,7 +35,7 @@ def _sakura():
     body = (_blossom(13, 13, 1.0, 10, edge) + _blossom(40, 37, 0.78, 40, edge) + _blossom(44, 6, 0.55, 20, edge)
             + _petal(31, 18, 35, edge) + _petal(10, 40, -30, edge) + _petal(52, 26, 70, edge))
     return ('<pattern %s id="look_pattern" width="56" height="52" patternUnits="userSpaceOnUse" '
-            'patternTransform="rotate(-8)">%s</pattern>') % (_NS, body)
+            'patternTransform="rotate(-8)">%s</pattern>') % (_NS, _wrapped(body, 56, 52))
 
 
 def _ocean():
