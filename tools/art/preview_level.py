@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Composes a level's room as the level screen would open it, for review: /tmp/<level>.png.
 
-Usage: preview_level.py level01 [--zones] [--decor] [--uv] [--scale 0.5] [--out PATH]
+Usage: preview_level.py level01 [--zone ID] [--zones] [--decor] [--uv] [--scale 0.5] [--out PATH]
 
 The room picture, the props (mirrored where flipped), the dirt layers at their rectangles and
 the items are drawn in the game's order. Dirt is approximated: the dirt picture, tiled and
@@ -9,7 +9,8 @@ offset as the layer says, is masked by the layer's shape (ellipse, outline), by 
 its prop where it is clipped, by a ragged border of "edge_px" and by noise patches where its
 "coverage" is below 1. Residues start empty and are not drawn; hidden germs are drawn only
 with --uv (otherwise their rectangle is outlined in violet). --zones adds the zone markers,
-their labels and views, and the finds; --decor outlines where decorations stand.
+their labels and views, and the finds; --decor outlines where decorations stand. --zone frames one
+zone's view 1080 pixels wide, about as focus mode shows it.
 The picture is an SVG of embedded pictures rendered by rsvg-convert, like the pictures themselves.
 """
 import argparse
@@ -224,13 +225,18 @@ class Composer:
         if self.args.zones:
             self.zones()
         s = self.args.scale
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{ww * s:.0f}" height="{wh * s:.0f}" '
-                f'viewBox="0 0 {ww} {wh}"><defs>{"".join(self.defs)}</defs>{"".join(self.body)}</svg>')
+        x, y, w, h = 0, 0, ww, wh
+        if self.args.zone:
+            x, y, w, h = next(z["view"] for z in self.level["zones"] if z["id"] == self.args.zone)
+            s *= 1080 / w
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * s:.0f}" height="{h * s:.0f}" '
+                f'viewBox="{x} {y} {w} {h}"><defs>{"".join(self.defs)}</defs>{"".join(self.body)}</svg>')
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("level")
+    ap.add_argument("--zone", help="frame this zone's view")
     ap.add_argument("--zones", action="store_true")
     ap.add_argument("--decor", action="store_true")
     ap.add_argument("--uv", action="store_true")
@@ -239,7 +245,7 @@ def main():
     args = ap.parse_args()
     level = json.loads((ROOT / "content" / "levels" / (args.level + ".json")).read_text(encoding="utf-8"))
     svg = Composer(level, Pictures(IMG), args).compose(args.level)
-    out = args.out or f"/tmp/{args.level}.png"
+    out = args.out or f"/tmp/{args.level}{'_' + args.zone if args.zone else ''}.png"
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as f:
         f.write(svg)
     subprocess.run(["rsvg-convert", "-o", out, f.name], check=True)
