@@ -40,7 +40,7 @@ file(WRITE ${LEVELCHECK_FIXTURE}/levels/level99.json [=[
 ]=])
 # A well-formed level that the auto-play bot cannot finish, with a layer too faint to hold dirt.
 file(WRITE ${LEVELCHECK_FIXTURE}/levels/level04.json [=[
-{"world": [400, 400], "background": "dirt_dust", "title": "Phòng", "tools": ["spray", "cloth"], "drop": [],
+{"world": [1080, 1920], "background": "dirt_dust", "title": "Phòng", "tools": ["spray", "cloth"], "drop": [],
  "zones": [{"id": "a", "name": "A", "marker": [100, 100], "view": [0, 0, 400, 400]}],
  "props": [], "items": [],
  "layers": [{"id": "hard", "zone": "a", "tex": "dirt_dust", "world_rect": [0, 0, 200, 200], "hardness": 40,
