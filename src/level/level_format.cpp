@@ -7,14 +7,14 @@
 
 namespace mopli {
 
-bool is_tool_id(const std::string& id) {
-  return std::find(TOOL_IDS.begin(), TOOL_IDS.end(), id) != TOOL_IDS.end();
-}
+bool is_tool_id(const std::string& id) { return std::find(TOOL_IDS.begin(), TOOL_IDS.end(), id) != TOOL_IDS.end(); }
 
 Rect2 LevelProp::displayed(Vec2 picture_px) const {
   float scale = 1;
-  if (width > 0 && picture_px.x > 0) scale = width / picture_px.x;
-  else if (height > 0 && picture_px.y > 0) scale = height / picture_px.y;
+  if (width > 0 && picture_px.x > 0)
+    scale = width / picture_px.x;
+  else if (height > 0 && picture_px.y > 0)
+    scale = height / picture_px.y;
   Vec2 size = picture_px * scale;
   return {center - size * 0.5f, size};
 }
@@ -140,8 +140,10 @@ class Entry {
     if (!j) return v;
     if (!j->is_array()) return problem(key, "expected an array of texts"), v;
     for (size_t i = 0; i < j->size(); ++i) {
-      if (!(*j)[i].is_string()) problem(key, "expected an array of texts");
-      else v.push_back((*j)[i].get<std::string>());
+      if (!(*j)[i].is_string())
+        problem(key, "expected an array of texts");
+      else
+        v.push_back((*j)[i].get<std::string>());
     }
     return v;
   }
@@ -180,7 +182,6 @@ void each_entry(const Entry& parent, const char* key, bool required, F read) {
   }
 }
 
-
 std::vector<Vec2> read_poly(const Entry& e) {
   std::vector<Vec2> poly;
   const Dict* arr = e.array("poly", false);
@@ -199,8 +200,10 @@ void read_tools(const Entry& e, std::vector<std::string>& tools, bool required) 
   auto v = e.texts("tools");
   for (const auto& t : v)
     if (!is_tool_id(t)) e.problem("tools", "unknown tool \"" + t + "\"");
-  if (v.empty()) e.problem("tools", "no tools");
-  else tools = std::move(v);
+  if (v.empty())
+    e.problem("tools", "no tools");
+  else
+    tools = std::move(v);
 }
 
 // A layer entry; a residue entry takes the same keys but has its id, zone and rectangle from
@@ -218,9 +221,12 @@ LevelLayer read_layer(const Entry& e, const LevelLayer* parent) {
   float r[4];
   if (e.numbers("rect", r, 4, "[left, top, right, bottom]")) {
     bool fractions = std::all_of(r, r + 4, [](float f) { return f >= 0 && f <= 1; });
-    if (!fractions) e.problem("rect", "fractions must lie within 0 to 1");
-    else if (r[0] >= r[2] || r[1] >= r[3]) e.problem("rect", "left must be below right and top below bottom");
-    else l.rect = std::array<float, 4>{r[0], r[1], r[2], r[3]};
+    if (!fractions)
+      e.problem("rect", "fractions must lie within 0 to 1");
+    else if (r[0] >= r[2] || r[1] >= r[3])
+      e.problem("rect", "left must be below right and top below bottom");
+    else
+      l.rect = std::array<float, 4>{r[0], r[1], r[2], r[3]};
   }
   e.flag("clip", l.clip);
   l.poly = read_poly(e);
@@ -239,8 +245,10 @@ LevelLayer read_layer(const Entry& e, const LevelLayer* parent) {
   e.flag("empty", l.empty);
   float t[2];
   if (e.numbers("tile", t, 2, "[tx, ty]")) {
-    if (t[0] <= 0 || t[1] <= 0) e.problem("tile", "must be above 0");
-    else l.tile = {t[0], t[1]};
+    if (t[0] <= 0 || t[1] <= 0)
+      e.problem("tile", "must be above 0");
+    else
+      l.tile = {t[0], t[1]};
   }
   float tile_px = 0;
   if (e.positive("tile_px", tile_px)) l.tile_px = tile_px;
@@ -248,14 +256,18 @@ LevelLayer read_layer(const Entry& e, const LevelLayer* parent) {
   e.number("edge_fade", l.edge_fade);
   float edge_px = 0;
   if (e.number("edge_px", edge_px)) {
-    if (edge_px < 0) e.problem("edge_px", "must not be below 0");
-    else l.edge_px = edge_px;
+    if (edge_px < 0)
+      e.problem("edge_px", "must not be below 0");
+    else
+      l.edge_px = edge_px;
   }
   l.coverage = l.tiled() && !l.empty && !l.hidden ? 0.88f : 1.0f;
   float coverage = l.coverage;
   if (e.number("coverage", coverage)) {
-    if (coverage < 0 || coverage > 1) e.problem("coverage", "must lie within 0 to 1");
-    else l.coverage = coverage;
+    if (coverage < 0 || coverage > 1)
+      e.problem("coverage", "must lie within 0 to 1");
+    else
+      l.coverage = coverage;
   }
   e.positive("density", l.density);
 
@@ -268,8 +280,10 @@ LevelLayer read_layer(const Entry& e, const LevelLayer* parent) {
     return l;
   }
   if (const Dict* res = e.get("residue", false)) {
-    if (!res->is_object()) e.problem("residue", "expected an object");
-    else l.residue = std::make_shared<LevelLayer>(read_layer(Entry(*res, e.at("residue"), e.out()), &l));
+    if (!res->is_object())
+      e.problem("residue", "expected an object");
+    else
+      l.residue = std::make_shared<LevelLayer>(read_layer(Entry(*res, e.at("residue"), e.out()), &l));
   }
   if (!l.world_rect && !l.rect) {
     e.problem(l.on == "bg" ? "world_rect" : "rect",
@@ -334,7 +348,8 @@ template <class T>
 void check_unique(const std::vector<T>& v, const char* key, std::vector<LevelProblem>& out) {
   std::set<std::string> seen;
   for (const auto& e : v)
-    if (!e.id.empty() && !seen.insert(e.id).second) out.push_back({std::string(key) + "[" + e.id + "]", "duplicate id"});
+    if (!e.id.empty() && !seen.insert(e.id).second)
+      out.push_back({std::string(key) + "[" + e.id + "]", "duplicate id"});
 }
 
 // Follows one link ("under" or "falls_to") from a layer and reports a chain that comes back.
@@ -344,7 +359,8 @@ void check_chain(const LevelDesc& d, const LevelLayer& start, std::string LevelL
   std::set<std::string> seen{start.id};
   for (const LevelLayer* l = d.layer(start.*link); l; l = d.layer(l->*link)) {
     if (l->id == start.id) {
-      out.push_back({"layers[" + start.id + "]." + key, "the chain of \"" + std::string(key) + "\" loops back to this layer"});
+      out.push_back(
+          {"layers[" + start.id + "]." + key, "the chain of \"" + std::string(key) + "\" loops back to this layer"});
       return;
     }
     if (!seen.insert(l->id).second) return;  // a loop further on, reported from its own layers
@@ -377,8 +393,10 @@ void check_references(const LevelDesc& d, std::vector<LevelProblem>& out) {
     if (!l.poly.empty() && l.poly.size() < 3) bad(at + "poly", "fewer than 3 points");
     for (auto [key, ref] : {std::pair{"under", &l.under}, std::pair{"falls_to", &l.falls_to}}) {
       if (ref->empty()) continue;
-      if (*ref == l.id) bad(at + key, "names the layer itself");
-      else if (!d.layer(*ref)) bad(at + key, "unknown layer \"" + *ref + "\"");
+      if (*ref == l.id)
+        bad(at + key, "names the layer itself");
+      else if (!d.layer(*ref))
+        bad(at + key, "unknown layer \"" + *ref + "\"");
     }
     check_chain(d, l, &LevelLayer::under, "under", out);
     check_chain(d, l, &LevelLayer::falls_to, "falls_to", out);
@@ -391,8 +409,10 @@ void check_references(const LevelDesc& d, std::vector<LevelProblem>& out) {
   }
   for (const auto& c : d.collectibles) {
     std::string at = "collectibles[" + c.id + "].under";
-    if (c.under.empty()) bad(at, "missing key (a find needs a host item)");
-    else if (!d.item(c.under)) bad(at, "unknown item \"" + c.under + "\"");
+    if (c.under.empty())
+      bad(at, "missing key (a find needs a host item)");
+    else if (!d.item(c.under))
+      bad(at, "unknown item \"" + c.under + "\"");
   }
 }
 
@@ -422,8 +442,10 @@ LevelRead read_level(const Dict& description) {
   Entry top(description, "", r.problems);
   float world[2];
   if (top.numbers("world", world, 2, "[width, height]", true)) {
-    if (world[0] <= 0 || world[1] <= 0) top.problem("world", "must be above 0");
-    else d.world = {world[0], world[1]};
+    if (world[0] <= 0 || world[1] <= 0)
+      top.problem("world", "must be above 0");
+    else
+      d.world = {world[0], world[1]};
   }
   top.text("background", d.background, true);
   top.text("title", d.title, true);
@@ -440,8 +462,10 @@ LevelRead read_level(const Dict& description) {
     d.collectibles.push_back(c);
   });
   if (const Dict* targets = top.get("targets", false)) {
-    if (!targets->is_object()) top.problem("targets", "expected an object");
-    else Entry(*targets, "targets", r.problems).text("basin", d.basin_tex);
+    if (!targets->is_object())
+      top.problem("targets", "expected an object");
+    else
+      Entry(*targets, "targets", r.problems).text("basin", d.basin_tex);
   }
   top.text("basin_name", d.basin_name);
   if (top.get("drop", false)) {

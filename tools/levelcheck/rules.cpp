@@ -15,8 +15,10 @@ constexpr float FIND_DROP = 6;
 // the drop targets the zone needs stand in its lower corners (124 px pictures and captions).
 constexpr Vec2 SCREEN{1080, 1920};
 constexpr float TOP_H = 176, BOTTOM_H = 236;
-constexpr Vec2 SLOTS[] = {{26, SCREEN.y - BOTTOM_H - 128}, {SCREEN.x - 150, SCREEN.y - BOTTOM_H - 128},
-                          {26, SCREEN.y - BOTTOM_H - 300}, {SCREEN.x - 150, SCREEN.y - BOTTOM_H - 300}};
+constexpr Vec2 SLOTS[] = {{26, SCREEN.y - BOTTOM_H - 128},
+                          {SCREEN.x - 150, SCREEN.y - BOTTOM_H - 128},
+                          {26, SCREEN.y - BOTTOM_H - 300},
+                          {SCREEN.x - 150, SCREEN.y - BOTTOM_H - 300}};
 constexpr Rect2 TARGET_BOX{-10, -10, 144, 160};
 
 // Screen point of a world point while the zone is focused (the camera fit of focus mode).
@@ -34,23 +36,28 @@ Vec2 focus_screen_point(const LevelDesc& d, const LevelZone& z, Vec2 p) {
 void check_items_clear_of_targets(const LevelDesc& d, const LevelZone& z, std::vector<LevelProblem>& out) {
   std::vector<std::string> shown;  // the targets the zone's items need, in drop order
   for (const auto& t : d.drops)
-    if (std::any_of(d.items.begin(), d.items.end(), [&](const LevelItem& it) { return it.zone == z.id && it.target == t.id; }))
+    if (std::any_of(d.items.begin(), d.items.end(),
+                    [&](const LevelItem& it) { return it.zone == z.id && it.target == t.id; }))
       shown.push_back(t.id);
   for (const auto& it : d.items) {
     if (it.zone != z.id) continue;
     Vec2 s = focus_screen_point(d, z, it.pos);
     for (size_t k = 0; k < shown.size(); ++k) {
       Rect2 box{SLOTS[std::min<size_t>(k, 3)] + TARGET_BOX.pos, TARGET_BOX.size};
-      if (box.has_point(s)) out.push_back({"items[" + it.id + "].pos", "behind the drop target \"" + shown[k] + "\" in focus mode"});
+      if (box.has_point(s))
+        out.push_back({"items[" + it.id + "].pos", "behind the drop target \"" + shown[k] + "\" in focus mode"});
     }
   }
 }
 
-bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool has(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
 
 void check_tools(const LevelDesc& d, const LevelLayer& l, const std::string& at, std::vector<LevelProblem>& out) {
   for (const auto& t : l.tools)
-    if (is_tool_id(t) && !has(d.tools, t)) out.push_back({at + "tools", "tool \"" + t + "\" is not on the level's toolbar"});
+    if (is_tool_id(t) && !has(d.tools, t))
+      out.push_back({at + "tools", "tool \"" + t + "\" is not on the level's toolbar"});
 }
 }  // namespace
 
