@@ -12,7 +12,7 @@ PIECES = {
     "studio_cushions": (280, 150, cushions),
     "studio_poster": (330, 250, poster),
     "studio_clock": (150, 150, clock),
-    "studio_garland": (680, 190, garland),
+    "studio_garland": (540, 190, garland),
     "studio_lamp": (280, 600, lamp),
     "studio_shelf": (300, 400, shelf),
     "studio_catbed": (300, 170, catbed),

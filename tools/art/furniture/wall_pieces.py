@@ -74,7 +74,7 @@ def clock(doc, t):
 
 def _rim_decoration(doc, t, cx, cy):
     if t.clock == "donut":
-        doc.part('<path d="%s" fill-rule="evenodd" {p}/>' % _wavy_ring(cx, cy, 60, 50, 14), "#F5AFC4", sw=3)
+        doc.part('<path d="%s" fill-rule="evenodd" {p}/>' % _wavy_ring(cx, cy, 59, 50, 9), "#F5AFC4", sw=3)
         for k, c in enumerate(("#FFF8F2", "#A8E0CC", "#FFE08A", "#C9B5EE") * 3):
             a = k * math.pi / 6 + 0.25
             x, y = cx + 56 * math.cos(a), cy + 56 * math.sin(a)
@@ -104,11 +104,12 @@ def _scallops(cx, cy, r_out, r_in, n):
 
 
 def _wavy_ring(cx, cy, r_out, r_in, n):
-    """The icing of the donut clock: an outer wavy edge around an inner circle (even-odd hole)."""
+    """The icing of the donut clock: a softly wavy outer edge around an inner circle (even-odd
+    hole)."""
     outer = []
-    for k in range(n * 2 + 1):
-        a = math.pi * k / n
-        r = r_out + (3 if k % 2 else -3)
+    for k in range(n * 8 + 1):
+        a = 2 * math.pi * k / (n * 8)
+        r = r_out + 3.2 * math.sin(a * n)
         outer.append(("M" if k == 0 else "L") + " %.1f %.1f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
     inner = "M %g %g A %g %g 0 1 0 %g %g A %g %g 0 1 0 %g %g Z" % (cx + r_in, cy, r_in, r_in, cx - r_in, cy, r_in,
                                                                   r_in, cx + r_in, cy)
@@ -124,23 +125,23 @@ def _flower(doc, x, y, r, colour):
 
 def garland(doc, t):
     """A string of lights sagging between two pins, a motif hanging from it at every light."""
-    a, b, sag = (26, 24), (654, 24), 128
+    a, b, sag = (24, 24), (516, 24), 120
     d = "M %g %g Q %g %g %g %g" % (a[0], a[1], (a[0] + b[0]) / 2, a[1] + sag * 2 * 0.62, b[0], b[1])
     doc.line(d, OUTLINE, 6)
     doc.line(d, t.extra.get("string", "#8C7B6B"), 2.5)
     for x, y in (a, b):
         doc.part(circle(x, y, 7), t.accent, sw=3)
     draw, glow = MOTIFS[t.lights]
-    n = 9
+    n = 7
     for k in range(n):
         s = (k + 0.5) / n
         x = (1 - s) ** 2 * a[0] + 2 * s * (1 - s) * (a[0] + b[0]) / 2 + s * s * b[0]
         y = (1 - s) ** 2 * a[1] + 2 * s * (1 - s) * (a[1] + sag * 2 * 0.62) + s * s * b[1]
-        hang = 16
+        hang = 14
         if glow:
-            doc.add(circle(x, y + hang + 22, 44).format(p='fill="url(#%s)"' % _glow(doc, glow)))
+            doc.add(circle(x, y + hang + 26, 50).format(p='fill="url(#%s)"' % _glow(doc, glow)))
         doc.line("M %g %g V %g" % (x, y, y + hang), OUTLINE, 3)
-        with doc.g('transform="translate(%g %g) rotate(%g) scale(1.3)"' % (x, y + hang + 22, (s - 0.5) * -18)):
+        with doc.g('transform="translate(%g %g) rotate(%g) scale(1.45)"' % (x, y + hang + 26, (s - 0.5) * -18)):
             draw(doc, t, k)
 
 
