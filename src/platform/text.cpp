@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/content.h"
 
@@ -15,30 +16,31 @@ namespace mopli {
 
 namespace {
 
-// Regular and bold come from their own font files; black is the bold file emboldened further
-// by an outline of its own colour.
-constexpr const char* FONT_FILES[] = {"fonts/Quicksand-Medium.ttf", "fonts/Quicksand-Bold.ttf",
-                                      "fonts/Quicksand-Bold.ttf"};
-constexpr float BLACK_EMBOLDEN = 0.035f;  // of the font size
+// Every weight is drawn from one face; the heavier ones grow its strokes. Characters the face
+// lacks (check marks, stars, arrows) come from the symbol face, on the same baseline.
+enum Face { MAIN, SYMBOLS };
+constexpr const char* FACE_FILES[] = {"fonts/Quicksand-Medium.ttf", "fonts/DejaVuSans.ttf"};
+constexpr float EMBOLDEN[] = {0.0f, 0.55f, 1.0f};  // regular, bold, black
 
 struct FontKey {
-  int weight, size_px, outline_px;
+  int face, size_px, outline_px;
   auto operator<=>(const FontKey&) const = default;
 };
 
 class Fonts {
  public:
   ~Fonts() {
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [k, f] : fonts_)
+      if (f) TTF_CloseFont(f);
     if (ready_) TTF_Quit();
   }
-  TTF_Font* get(FontWeight w, float size, int outline_px) {
+  TTF_Font* get(Face face, float size, int outline_px) {
     if (!ready_) ready_ = TTF_Init() == 0;
     if (!ready_) return nullptr;
-    FontKey key{static_cast<int>(w), std::max(1, static_cast<int>(std::lround(size))), outline_px};
+    FontKey key{face, std::max(1, static_cast<int>(std::lround(size))), outline_px};
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    std::string& bytes = file_bytes(FONT_FILES[key.weight]);
     TTF_Font* f = nullptr;
+    const std::string& bytes = file(face);
     if (!bytes.empty()) {
       f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, key.size_px);
       if (f) {
@@ -51,17 +53,22 @@ class Fonts {
   }
 
  private:
-  std::string& file_bytes(const char* path) {
-    auto& b = files_[path];
-    if (b.empty()) {
-      if (auto data = content::read(path)) b = std::move(*data);
-      else std::fprintf(stderr, "[text] missing font %s\n", path);
+  const std::string& file(Face face) {
+    File& f = files_[face];
+    if (!f.tried) {
+      f.tried = true;
+      if (auto data = content::read(FACE_FILES[face])) f.bytes = std::move(*data);
+      else std::fprintf(stderr, "[text] missing font %s\n", FACE_FILES[face]);
     }
-    return b;
+    return f.bytes;
   }
+  struct File {
+    bool tried = false;
+    std::string bytes;  // must outlive the fonts reading it
+  };
   bool ready_ = false;
   std::map<FontKey, TTF_Font*> fonts_;
-  std::unordered_map<std::string, std::string> files_;  // must outlive the fonts reading them
+  File files_[2];
 };
 
 Fonts& fonts() {
@@ -69,78 +76,176 @@ Fonts& fonts() {
   return f;
 }
 
-int embolden_px(const TextStyle& s) {
-  return s.weight == FontWeight::Black ? std::max(1, static_cast<int>(std::lround(s.size * BLACK_EMBOLDEN))) : 0;
-}
-int outline_px(const TextStyle& s) { return static_cast<int>(std::lround(std::max(0.0f, s.outline))); }
-
-SDL_Color sdl_color(Color c) {
-  auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  return {b(c.r), b(c.g), b(c.b), 255};
+// Growth of every stroke on each side, in pixels.
+float embolden_radius(const TextStyle& s) { return embolden_strength(s.weight) * s.size / 32.0f; }
+int outline_px(const TextStyle& s) {
+  return s.outline > 0 ? static_cast<int>(std::lround(s.outline + embolden_radius(s))) : 0;
 }
 
-// Draws src over dst at (x, y) with straight alpha, both RGBA32.
-void blend_over(Image& dst, SDL_Surface* src, int x, int y, float alpha) {
+// A stretch of text drawn with one face.
+struct Run {
+  Face face;
+  std::string text;
+};
+
+// Splits text into runs of the main face and of the symbol face (for characters only it has).
+std::vector<Run> runs_of(std::string_view s, float size) {
+  TTF_Font* main = fonts().get(MAIN, size, 0);
+  TTF_Font* symbols = nullptr;
+  std::vector<Run> runs;
+  for (size_t i = 0; i < s.size();) {
+    auto b = static_cast<unsigned char>(s[i]);
+    size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+    n = std::min(n, s.size() - i);
+    Face face = MAIN;
+    if (b >= 0x80 && n > 1) {
+      Uint32 cp = b & (0x7F >> n);
+      for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+      if (main && !TTF_GlyphIsProvided32(main, cp)) {
+        if (!symbols) symbols = fonts().get(SYMBOLS, size, 0);
+        if (symbols && TTF_GlyphIsProvided32(symbols, cp)) face = SYMBOLS;
+      }
+    }
+    if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
+    runs.back().text.append(s.substr(i, n));
+    i += n;
+  }
+  return runs;
+}
+
+int run_width(const Run& r, float size) {
+  TTF_Font* f = fonts().get(r.face, size, 0);
+  int w = 0, h = 0;
+  if (f && !r.text.empty()) TTF_SizeUTF8(f, r.text.c_str(), &w, &h);
+  return w;
+}
+
+// How far a face's glyphs sit below the main face's top, so both share one baseline.
+int baseline_shift(Face face, float size) {
+  TTF_Font* main = fonts().get(MAIN, size, 0);
+  TTF_Font* f = fonts().get(face, size, 0);
+  return main && f ? TTF_FontAscent(main) - TTF_FontAscent(f) : 0;
+}
+
+// The alpha of a surface rendered in white, placed at (x, y) of a w-wide buffer.
+void copy_alpha(std::vector<float>& dst, int w, int h, SDL_Surface* src, int x, int y) {
   SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
   if (!s) return;
   for (int sy = 0; sy < s->h; ++sy) {
     int dy = y + sy;
-    if (dy < 0 || dy >= dst.h) continue;
+    if (dy < 0 || dy >= h) continue;
     const auto* row = static_cast<const uint8_t*>(s->pixels) + sy * s->pitch;
     for (int sx = 0; sx < s->w; ++sx) {
       int dx = x + sx;
-      if (dx < 0 || dx >= dst.w) continue;
-      const uint8_t* p = row + sx * 4;
-      uint8_t* d = &dst.rgba[(static_cast<size_t>(dy) * dst.w + dx) * 4];
-      float sa = p[3] / 255.0f * alpha, da = d[3] / 255.0f;
-      float oa = sa + da * (1 - sa);
-      if (oa <= 0) continue;
-      for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>((p[c] * sa + d[c] * da * (1 - sa)) / oa);
-      d[3] = static_cast<uint8_t>(std::lround(oa * 255));
+      if (dx >= 0 && dx < w) dst[static_cast<size_t>(dy) * w + dx] = row[sx * 4 + 3] / 255.0f;
     }
   }
   SDL_FreeSurface(s);
 }
 
+// Grows an anti-aliased shape by r pixels: an edge pixel's coverage reads as its distance to
+// the outline, so coverage a at distance d counts as a + r - d.
+std::vector<float> dilate(const std::vector<float>& a, int w, int h, float r) {
+  if (r <= 0) return a;
+  const int k = static_cast<int>(std::ceil(r + 1));
+  struct Tap {
+    int dx, dy;
+    float gain;  // r - distance
+  };
+  std::vector<Tap> taps;
+  for (int dy = -k; dy <= k; ++dy)
+    for (int dx = -k; dx <= k; ++dx) {
+      float d = std::sqrt(float(dx * dx + dy * dy));
+      if (d < r + 1) taps.push_back({dx, dy, r - d});
+    }
+  std::vector<float> out(a.size(), 0.0f);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float best = 0;
+      for (const Tap& t : taps) {
+        int xx = x + t.dx, yy = y + t.dy;
+        if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
+        float v = a[static_cast<size_t>(yy) * w + xx];
+        if (v > 0) best = std::max(best, std::min(1.0f, v + t.gain));
+      }
+      out[static_cast<size_t>(y) * w + x] = best;
+    }
+  return out;
+}
+
+// Paints a colour with per-pixel coverage over the picture (straight alpha).
+void paint(Image& img, const std::vector<float>& cover, Color c) {
+  for (size_t i = 0; i < cover.size(); ++i) {
+    float sa = cover[i] * c.a;
+    if (sa <= 0) continue;
+    uint8_t* d = &img.rgba[i * 4];
+    float da = d[3] / 255.0f;
+    float oa = sa + da * (1 - sa);
+    const float src[3] = {c.r * 255, c.g * 255, c.b * 255};
+    for (int ch = 0; ch < 3; ++ch)
+      d[ch] = static_cast<uint8_t>(std::lround(std::clamp((src[ch] * sa + d[ch] * da * (1 - sa)) / oa, 0.0f, 255.0f)));
+    d[3] = static_cast<uint8_t>(std::lround(oa * 255));
+  }
+}
+
+// Coverage of the runs drawn with the given outline, the first starting at (x, y).
+void render_cover(std::vector<float>& cover, int w, int h, const std::vector<Run>& runs, float size, int outline,
+                  int x, int y) {
+  for (const Run& r : runs) {
+    TTF_Font* f = fonts().get(r.face, size, outline);
+    if (!f || r.text.empty()) continue;
+    if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, r.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+      copy_alpha(cover, w, h, surf, x, y + baseline_shift(r.face, size));
+      SDL_FreeSurface(surf);
+    }
+    x += run_width(r, size);
+  }
+}
+
 }  // namespace
 
+float embolden_strength(FontWeight w) { return EMBOLDEN[static_cast<int>(w)]; }
+
+int text_pad(const TextStyle& s) {
+  return std::max(static_cast<int>(std::ceil(embolden_radius(s) - 1e-4f)), outline_px(s));
+}
+
 Vec2 text_size(std::string_view utf8, const TextStyle& style) {
-  int pad = embolden_px(style) + outline_px(style);
-  TTF_Font* f = fonts().get(style.weight, style.size, 0);
-  if (!f) return {};
-  int w = 0, h = 0;
-  std::string s(utf8);
-  if (!s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
-  return {static_cast<float>(w + 2 * pad), line_height(style)};
+  if (!fonts().get(MAIN, style.size, 0)) return {};
+  int w = 0;
+  for (const Run& r : runs_of(utf8, style.size)) w += run_width(r, style.size);
+  return {static_cast<float>(w > 0 ? w + 2 * text_pad(style) : 0), line_height(style)};
 }
 
 float line_height(const TextStyle& style) {
-  TTF_Font* f = fonts().get(style.weight, style.size, 0);
+  TTF_Font* f = fonts().get(MAIN, style.size, 0);
   if (!f) return 0;
-  return static_cast<float>(TTF_FontHeight(f) + 2 * (embolden_px(style) + outline_px(style)));
+  return static_cast<float>(TTF_FontHeight(f) + 2 * text_pad(style));
+}
+
+float line_advance(const TextStyle& style) {
+  TTF_Font* f = fonts().get(MAIN, style.size, 0);
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) : 0.0f;
 }
 
 Image render_text(std::string_view utf8, const TextStyle& style) {
   Image img;
-  if (utf8.empty()) return img;
   Vec2 size = text_size(utf8, style);
-  if (size.x <= 0) return img;
+  if (utf8.empty() || size.x <= 0) return img;
   img.w = static_cast<int>(size.x);
   img.h = static_cast<int>(size.y);
   img.rgba.assign(static_cast<size_t>(img.w) * img.h * 4, 0);
-  std::string s(utf8);
-  int bold = embolden_px(style), outline = outline_px(style);
-  auto layer = [&](int grow, Color c, int offset) {
-    TTF_Font* f = fonts().get(style.weight, style.size, grow);
-    if (!f) return;
-    if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), sdl_color(c))) {
-      blend_over(img, surf, offset, offset, c.a);
-      SDL_FreeSurface(surf);
-    }
-  };
-  if (outline > 0) layer(outline + bold, style.outline_color, 0);
-  if (bold > 0) layer(bold, style.color, outline);
-  layer(0, style.color, outline + bold);
+  std::vector<Run> runs = runs_of(utf8, style.size);
+  const int pad = text_pad(style), outline = outline_px(style);
+  const size_t n = static_cast<size_t>(img.w) * img.h;
+  if (outline > 0) {
+    std::vector<float> ring(n, 0.0f);
+    render_cover(ring, img.w, img.h, runs, style.size, outline, pad - outline, pad - outline);
+    paint(img, ring, style.outline_color);
+  }
+  std::vector<float> body(n, 0.0f);
+  render_cover(body, img.w, img.h, runs, style.size, 0, pad, pad);
+  paint(img, dilate(body, img.w, img.h, embolden_radius(style)), style.color);
   return img;
 }
 
@@ -158,7 +263,8 @@ TexturePtr text_texture(std::string_view utf8, const TextStyle& style) {
     lru.splice(lru.begin(), lru, it->second);
     return it->second->second;
   }
-  TexturePtr t = Texture::from_image(render_text(utf8, style));
+  Image img = render_text(utf8, style);
+  TexturePtr t = img.empty() ? nullptr : Texture::from_image(img);
   lru.emplace_front(key, t);
   index[key] = lru.begin();
   if (lru.size() > 512) {

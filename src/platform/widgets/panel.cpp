@@ -1,0 +1,48 @@
+#include "platform/widgets/panel.h"
+
+#include <algorithm>
+
+namespace mopli {
+
+void Panel::set_style(const BoxStyle& s) {
+  if (s == style_) return;
+  bool margins = !(s.margin == style_.margin);
+  style_ = s;
+  if (margins) queue_layout();
+}
+
+Vec2 Panel::content_min_size() {
+  const Sides& m = layout_style().margin;
+  Vec2 inner;
+  for (Widget* c : arranged_children()) {
+    Vec2 s = c->minimum_size();
+    inner = {std::max(inner.x, s.x), std::max(inner.y, s.y)};
+  }
+  return inner + m.total();
+}
+
+float Panel::content_height_for_width(float w) {
+  const Sides& m = layout_style().margin;
+  float inner_w = std::max(0.0f, w - m.left - m.right), h = 0;
+  for (Widget* c : arranged_children()) {
+    float cw = c->layout.h_align == Align::Fill ? inner_w : c->minimum_size().x;
+    h = std::max(h, c->height_for_width(cw));
+  }
+  return h + m.top + m.bottom;
+}
+
+void Panel::layout_children() {
+  const Sides& m = layout_style().margin;
+  Rect2 inner{m.left, m.top, std::max(0.0f, size.x - m.left - m.right), std::max(0.0f, size.y - m.top - m.bottom)};
+  for (Widget* c : arranged_children()) place_in_cell(*c, inner);
+  place_floating();
+}
+
+void Panel::paint(Painter& p) { box_.paint(p, {{}, size}, style_); }
+
+Layer::Layer() {
+  filter = Filter::Ignore;
+  fill_parent();
+}
+
+}  // namespace mopli

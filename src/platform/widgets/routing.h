@@ -1,0 +1,17 @@
+#pragma once
+// Pointer and keyboard routing inside widget nests (the rules are in widget.h). Internal to the
+// toolkit: Widget calls these from its Node hooks.
+#include "platform/input.h"
+
+namespace mopli {
+
+class Widget;
+
+// Routes one event through the nest under `root`; true when a widget stopped it.
+bool route_input(Widget& root, const InputEvent& ev);
+// Per-frame work of a nest root: shows a tooltip once the pointer has rested long enough.
+void route_tick(Widget& root);
+// The topmost widget of a nest under a screen point; Ignore widgets count when `ignored`.
+Widget* hit_widget(Widget& root, Vec2 screen, bool ignored = false);
+
+}  // namespace mopli
