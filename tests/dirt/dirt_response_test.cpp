@@ -381,7 +381,11 @@ TEST_F(DirtTest, SprayWetsOnlyDirtAndWaterDriesInAboutFortySeconds) {
   soaked.spray(cell_centre(soaked, 4, 4), DirtLayer::CELL / 2, 1.0);
   ASSERT_EQ(soaked.wet[44], 1.0f);
   ASSERT_EQ(soaked._wet_cells.size(), 1u);
-  double t = 0;
+  soaked.process(0.1);
+  EXPECT_EQ(soaked.wet[44], 1.0f);  // dries in steps a little over 0.15 s apart
+  soaked.process(0.1);
+  EXPECT_FLOAT_EQ(soaked.wet[44], 1 - 0.025f * 0.2f);
+  double t = 0.2;
   for (; t < 39; t += 1.0 / 60) soaked.process(1.0 / 60);
   EXPECT_GT(soaked.wet[44], 0.0f);
   EXPECT_FALSE(soaked._wet_cells.empty());
