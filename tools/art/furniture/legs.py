@@ -3,7 +3,9 @@
 `leg(doc, theme, x, top, bottom, w, side)` draws one leg centred on x; side is -1 on the left of
 the piece and 1 on its right, for the styles that splay outward.
 """
-from svgkit import OUTLINE, path, rect, circle, ellipse, shade
+import math
+
+from svgkit import OUTLINE, circle, ellipse, path, rect, shade
 
 
 def _taper(doc, t, x, top, bottom, w, side):
@@ -43,13 +45,32 @@ def _straight(doc, t, x, top, bottom, w, side):
     doc.part(rect(x - w * 0.38, top - 2, w * 0.76, bottom - top + 2, w * 0.3), t.wood, vertical=True)
 
 
+def bamboo_nodes(doc, x0, x1, ys):
+    """The rings of a bamboo pole running upright between x0 and x1, at heights ys."""
+    for y in ys:
+        doc.line("M %g %g H %g" % (x0, y, x1), OUTLINE, 3)
+        doc.line("M %g %g H %g" % (x0 + (x1 - x0) * 0.15, y + 4, x1 - (x1 - x0) * 0.3), "#FFF8E8", 2.5, 0.5)
+
+
+def bamboo_pole(doc, t, x0, y0, x1, y1, width=12):
+    """A straight bamboo pole from (x0, y0) to (x1, y1), with rings every 60 pixels or so."""
+    d = "M %g %g L %g %g" % (x0, y0, x1, y1)
+    doc.line(d, OUTLINE, width + 7)
+    doc.line(d, t.wood, width)
+    doc.line(d, "#FFF8E8", width * 0.25, 0.45)
+    length = math.hypot(x1 - x0, y1 - y0)
+    nx, ny = -(y1 - y0) / length * (width / 2 + 2), (x1 - x0) / length * (width / 2 + 2)
+    rings = max(1, int(length / 60))
+    for k in range(1, rings + 1):
+        f = k / (rings + 1)
+        cx, cy = x0 + (x1 - x0) * f, y0 + (y1 - y0) * f
+        doc.line("M %g %g L %g %g" % (cx - nx, cy - ny, cx + nx, cy + ny), OUTLINE, 3)
+
+
 def _bamboo(doc, t, x, top, bottom, w, side):
     h = bottom - top
     doc.part(rect(x - w * 0.42, top - 2, w * 0.84, h + 2, w * 0.36), t.wood, vertical=True)
-    for k in (0.35, 0.75):
-        y = top + h * k
-        doc.line("M %g %g H %g" % (x - w * 0.42, y, x + w * 0.42), OUTLINE, 3)
-        doc.line("M %g %g H %g" % (x - w * 0.3, y + 4, x + w * 0.2), "#FFF8E8", 2.5, 0.5)
+    bamboo_nodes(doc, x - w * 0.42, x + w * 0.42, (top + h * 0.35, top + h * 0.75))
 
 
 def _cone(doc, t, x, top, bottom, w, side):

@@ -1,7 +1,7 @@
 """Soft pieces: the sofa, the floor cushions, the cat bed and the rug."""
 import math
 
-from legs import leg
+from legs import bamboo_pole, leg
 from patterns import fabric_pattern
 from rugs import rug_field
 from svgkit import LIGHT, OUTLINE, circle, ellipse, mix, path, rect, shade
@@ -35,6 +35,10 @@ def sofa(doc, t):
     doc.part(rect(14, 116, 102, 178, 48), fab, pat)
     doc.part(rect(504, 116, 102, 178, 48), fab, pat)
     _piping(doc, t, "M 30 150 C 40 128 60 122 80 124 M 520 150 C 530 128 550 122 570 124")
+    if t.legs == "bamboo":
+        for x0, y0, x1, y1 in ((24, 130, 24, 300), (596, 130, 596, 300), (24, 298, 596, 298),
+                               (24, 132, 104, 132), (516, 132, 596, 132)):
+            bamboo_pole(doc, t, x0, y0, x1, y1)
     if t.trim:
         _tufts(doc, t, ((160, 110), (240, 110), (380, 110), (460, 110)))
     # throw pillow in the accent fabric, leaning on the left back cushion

@@ -1,7 +1,7 @@
 """Wooden pieces that hold things: the small shelf, the writing desk and the bookcase with its
 gramophone."""
 
-from legs import leg
+from legs import bamboo_nodes, leg
 from patterns import fabric_pattern
 from svgkit import LIGHT, OUTLINE, circle, ellipse, mix, path, rect, shade
 
@@ -35,6 +35,9 @@ def shelf(doc, t):
     doc.part(rect(58, 98, 184, 266, 4), shade(t.paint, 0.78), outline=False)
     doc.part(rect(34, 88, 26, 282, 11), t.wood, vertical=True)
     doc.part(rect(240, 88, 26, 282, 11), t.wood, vertical=True)
+    if t.legs == "bamboo":
+        bamboo_nodes(doc, 34, 60, (160, 270))
+        bamboo_nodes(doc, 240, 266, (150, 262))
     _books(doc, t, 64, 236, 208, 84, 1)
     doc.part(rect(40, 204, 220, 18, 8), t.wood)
     # basket on the lower board

@@ -121,16 +121,17 @@ def cement_tiles(u, v, size, grout):
         colour[mask] = rgb(hex_colour)
 
     rc = np.hypot(0.5 - np.abs(s), 0.5 - np.abs(t))
-    put(rc < 0.31, "#3F7F7A")
+    teal, red, gold = "#6A9A92", "#C97A68", "#DDBA6A"
+    put(rc < 0.31, teal)
     put(rc < 0.25, "#F1E6CF")
-    put(rc < 0.21, "#C8584A")
-    put(rc < 0.09, "#E2B44C")
+    put(rc < 0.21, red)
+    put(rc < 0.09, gold)
     diamond = np.abs(s) + np.abs(t)
-    put((diamond > 0.33) & (diamond < 0.37), "#3F7F7A")
+    put((diamond > 0.33) & (diamond < 0.37), teal)
     r, th = np.hypot(s, t), np.arctan2(t, s)
-    put(r < 0.27 * (0.5 + 0.5 * np.abs(np.cos(2 * th))), "#C8584A")
-    put(r < 0.17 * (0.5 + 0.5 * np.abs(np.cos(2 * th + np.pi / 2))) + 0.02, "#E2B44C")
-    put(r < 0.045, "#3F7F7A")
+    put(r < 0.27 * (0.5 + 0.5 * np.abs(np.cos(2 * th))), red)
+    put(r < 0.17 * (0.5 + 0.5 * np.abs(np.cos(2 * th + np.pi / 2))) + 0.02, gold)
+    put(r < 0.045, teal)
     aged = 0.96 + 0.05 * fbm(u / 30, v / 30, 3, 12)
     colour = colour * aged[..., None]
     d = np.minimum(0.5 - np.abs(s), 0.5 - np.abs(t)) * size
@@ -180,7 +181,7 @@ FLOORS = {
     "herringbone": lambda u, v: herringbone(u, v, 60, ("#C48E58", "#D9A86E"), "#8C5E36"),
     "cottage": lambda u, v: hexes(u, v, 92, ("#CF7D55", "#DE9668"), "#E9DCC6"),
     "seaside": lambda u, v: planks(u, v, 150, 820, ("#C9BBA2", "#DCD2C0"), "#8E8270", grain=0.12, seed=7),
-    "bamboo": lambda u, v: cement_tiles(u, v, 200, "#E6DAC2"),
+    "bamboo": lambda u, v: cement_tiles(u, v, 240, "#E6DAC2"),
     "galaxy": starlit_planks,
     "royal": lambda u, v: marble(u, v, 270),
 }

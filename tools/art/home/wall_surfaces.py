@@ -132,7 +132,7 @@ def _monstera(x, y, s, a, colour):
                     for side in (-1, 1) for hy in (52, 84))
     leaf = ('<path d="M 0 8 C -30 -10 -80 10 -76 58 C -72 100 -30 126 0 134 C 30 126 72 100 76 58 '
             'C 80 10 30 -10 0 8 Z" fill="%s"/>' % colour)
-    rib = '<path d="M 0 6 V 126" stroke="#4E8F6A" stroke-width="4" stroke-linecap="round"/>'
+    rib = '<path d="M 0 6 V 126" stroke="#6AA582" stroke-width="4" stroke-linecap="round"/>'
     stem = '<path d="M 0 8 Q -6 -20 -2 -44" stroke="#5E9E74" stroke-width="6" stroke-linecap="round" fill="none"/>'
     return '<g transform="translate(%g %g) rotate(%g) scale(%g)">%s%s%s%s%s</g>' % (
         x, y, a, s, stem, leaf, slits, holes, rib)
@@ -143,15 +143,15 @@ def _palm(x, y, s, a, colour):
                        % (x + side * 26 * s, y - k * 22 * s, 30 * s * (1 - k * 0.09), 7 * s,
                           side * (-25 - k * 4), x + side * 26 * s, y - k * 22 * s, colour)
                        for k in range(7) for side in (-1, 1))
-    return ('<g transform="rotate(%g %g %g)">%s<path d="M %g %g V %g" stroke="#4E8F6A" stroke-width="%g" '
+    return ('<g transform="rotate(%g %g %g)">%s<path d="M %g %g V %g" stroke="#6AA582" stroke-width="%g" '
             'stroke-linecap="round"/></g>' % (a, x, y, leaflets, x, y + 40 * s, y - 150 * s, 4 * s))
 
 
 def botanical(w, h):
-    leaves = (_monstera(80, 40, 1.0, -25, "#6FAF84") + _palm(270, 250, 0.9, 35, "#86C59A")
-              + _monstera(270, 10, 0.7, 30, "#86C59A") + _palm(90, 340, 0.8, -30, "#5E9E74")
-              + _monstera(200, 190, 0.6, 150, "#5E9E74") + _monstera(340, 250, 0.65, -60, "#86C59A"))
-    defs = _pattern("jungle", 360, 360, _wrapped(leaves, 360, 360))
+    leaves = (_monstera(80, 40, 1.0, -25, "#8CC39E") + _palm(270, 250, 0.9, 35, "#A6D3B3")
+              + _monstera(270, 10, 0.7, 30, "#A6D3B3") + _palm(90, 340, 0.8, -30, "#7DB592")
+              + _monstera(200, 190, 0.6, 150, "#7DB592") + _monstera(340, 250, 0.65, -60, "#A6D3B3"))
+    defs = _pattern("jungle", 360, 360, _wrapped(leaves, 360, 360), ' patternTransform="scale(1.3)"')
     return defs, _rect("#EEF2E2") + _rect("url(#jungle)")
 
 

@@ -82,6 +82,7 @@ def look_svg(tool, style_id):
         return lambda c: move_colour(c, base, style[role])
 
     roles = {role: role_fn(role) for role in ("main", "accent")}
+    roles["sheen"] = roles["main"]
     roles["tint"] = lambda c: mix(c, style["tint"], 0.35)
     roles["liquid"] = lambda c: move_colour(c, "#A9D4EE", style["liquid"]) if style["liquid"] else c
 

@@ -1,7 +1,7 @@
 """Which parts of each plain tool picture a look restyles.
 
-Per tool: the gradients of its main body, its accent parts, its clear plastic ("tint") and its
-liquid; the loose colours (strokes, shade marks, inner lines) of the main and accent parts; the
+Per tool: the gradients of its main body, of a lighter face of it ("sheen", recoloured but never
+turned to metal), of its accent parts, its clear plastic ("tint") and its liquid; the loose colours (strokes, shade marks, inner lines) of the main and accent parts; the
 base colour each part is measured from; and the gradients whose shapes carry the pattern.
 Loose colours are matched inside the tool's body group only ("whole" widens that to the whole
 picture, for the hose, whose coil lies outside the group). Water, glass, light, metal blades,
@@ -22,7 +22,7 @@ TOOL_PARTS = {
         "pattern_on": ["head", "plastic"],
     },
     "cloth": {
-        "grads": {"main": ["cloth", "flap"]},
+        "grads": {"main": ["cloth"], "sheen": ["flap"]},
         "colours": {"main": ["#A8625E", "#C97F79", "#D38C86", "#FCE3DE"]},
         "main_base": "#E8A9A2", "accent_base": "#E8A9A2",
         "pattern_on": ["cloth"],
