@@ -61,9 +61,11 @@ def checker(u, v, size, a, b, grout):
 
 
 def carpet(u, v, base, seed=2):
+    """Deep pile: fine fibres, soft mottling, and wide swirls where the pile was brushed."""
     fibres = fbm(u / 2.6, v / 2.6, 2, seed)
     mottle = fbm(u / 70, v / 70, 3, seed + 9)
-    k = 0.92 + 0.07 * fibres + 0.09 * mottle
+    brushed = np.sin(u / 55 + v / 160 + fbm(u / 260, v / 260, 3, seed + 4) * 9)
+    k = 0.92 + 0.06 * fibres + 0.07 * mottle + 0.025 * brushed
     return rgb(base) * k[..., None]
 
 
