@@ -411,6 +411,23 @@ def soap(rng):
     return c
 
 
+def scum(rng):
+    """Soap scum on a tub: a yellowish film with drips running down from it."""
+    c = Canvas(256, True)
+    film = noise(256, 30, rng)
+    c.over(hexrgb("#C9B48E"), 0.22 + 0.2 * smooth(film, 0.3, 0.8))
+    for _ in range(26):  # drips
+        x, y = rng.uniform(0, 256, 2)
+        ln = rng.uniform(20, 70)
+        for t in np.linspace(0, 1, 14):
+            w = 3.2 - 1.6 * t
+            c.over(hexrgb("#B8A07A"), 0.35 * blob(c, x + 1.5 * np.sin(t * 4), y + ln * t, w, w, soft=1.2))
+    specks(c, rng, 80, 0.8, 2.2, "#A88C66", 0.6)
+    specks(c, rng, 40, 1.5, 3.5, "#F6F0E0", 0.6)
+    grain(c, rng, 0.08)
+    return c
+
+
 def spots(rng):
     """Dried water and toothpaste spots on a mirror."""
     c = Canvas(256, True)
@@ -470,7 +487,7 @@ PICTURES = {
     "dirt_dust": dust, "dirt_crumbs": crumbs, "dirt_foam": foam, "dirt_coffee": coffee,
     "dirt_grease": grease, "dirt_fingerprints": fingerprints, "dirt_mud": mud,
     "dirt_footprints": footprints, "dirt_water": water, "dirt_drops": drops, "dirt_sand": sand, "dirt_flour": flour,
-    "dirt_leaves": leaves, "dirt_germs": germs, "dirt_cobweb": cobweb, "dirt_cobweb_r": cobweb_right, "dirt_soap": soap,
+    "dirt_leaves": leaves, "dirt_germs": germs, "dirt_cobweb": cobweb, "dirt_cobweb_r": cobweb_right, "dirt_soap": soap, "dirt_scum": scum,
     "dirt_spots": spots, "dirt_juice": juice, "dirt_grime": grime, "dirt_burnt": burnt,
 }
 
