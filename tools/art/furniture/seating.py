@@ -56,23 +56,32 @@ def sofa(doc, t):
 
 
 def cushions(doc, t):
-    """Two floor cushions, a large one and a smaller one leaning on it."""
+    """Two plump floor cushions, a large one and a smaller one leaning on it."""
     pat = fabric_pattern(doc, t)
     doc.contact_shadow(146, 138, 128, 9)
-    # large cushion: a plump squircle seen from the front
-    doc.part(path("M 24 92 C 24 70 70 62 140 62 C 210 62 256 70 256 92 L 256 112 "
-                  "C 256 134 210 142 140 142 C 70 142 24 134 24 112 Z"), shade(t.fabric, 0.94), pat)
-    doc.part(ellipse(140, 90, 116, 26), t.fabric, pat)
-    _tuft_star(doc, t.fabric, 140, 90, 80, 18)
-    _piping(doc, t, "M 28 104 C 60 126 220 126 252 104")
-    # small cushion in the accent fabric, tilted against the big one
+    _pouf(doc, t, t.fabric, pat, 140, 100, 118, 40)
+    _piping(doc, t, "M 30 108 C 70 126 210 126 250 108")
     with doc.g('transform="rotate(-8 96 56)"'):
-        doc.part(path("M 30 48 C 30 32 62 26 100 26 C 138 26 168 32 168 48 L 168 64 "
-                      "C 168 80 138 86 100 86 C 62 86 30 80 30 64 Z"), shade(t.fabric2, 0.94))
-        doc.part(ellipse(99, 46, 69, 18), t.fabric2)
-        _tuft_star(doc, t.fabric2, 99, 46, 46, 12)
-        doc.highlight("M 50 38 C 66 32 86 30 104 30", 5.5)
-    doc.highlight("M 54 76 C 84 70 120 68 150 68", 6, 0.5)
+        _pouf(doc, t, t.fabric2, None, 99, 54, 72, 28)
+
+
+def _pouf(doc, t, colour, pat, cx, cy, rx, ry):
+    """A round cushion seen from the front: a puffy outline, its top face lighter, a tuft button."""
+    d = ("M {l} {cy} C {l2} {t1} {a} {top} {cx} {top} C {b} {top} {r2} {t1} {r} {cy} "
+         "C {r3} {b1} {b} {bot} {cx} {bot} C {a} {bot} {l3} {b1} {l} {cy} Z").format(
+        l=cx - rx, r=cx + rx, l2=cx - rx * 1.01, r2=cx + rx * 1.01, l3=cx - rx * 1.02, r3=cx + rx * 1.02,
+        a=cx - rx * 0.6, b=cx + rx * 0.6, cx=cx, cy=cy, top=cy - ry, bot=cy + ry, t1=cy - ry * 0.7,
+        b1=cy + ry * 0.8)
+    doc.part(path(d), colour, pat)
+    top = ellipse(cx, cy - ry * 0.28, rx * 0.9, ry * 0.62)
+    doc.flat(top, mix(colour, LIGHT, 0.22), 0.55)
+    seam = shade(colour, 0.8)
+    doc.line("M %g %g C %g %g %g %g %g %g" % (cx - rx * 0.96, cy + ry * 0.05, cx - rx * 0.5, cy + ry * 0.55,
+                                              cx + rx * 0.5, cy + ry * 0.55, cx + rx * 0.96, cy + ry * 0.05),
+             seam, 2.5, 0.8)
+    _tuft_star(doc, colour, cx, cy - ry * 0.28, rx * 0.7, ry * 0.5)
+    doc.highlight("M %g %g C %g %g %g %g %g %g" % (cx - rx * 0.75, cy - ry * 0.55, cx - rx * 0.55, cy - ry * 0.85,
+                                                   cx - rx * 0.2, cy - ry * 0.92, cx + rx * 0.1, cy - ry * 0.9), 6)
 
 
 def _tuft_star(doc, colour, cx, cy, rx, ry):
