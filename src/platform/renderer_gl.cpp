@@ -281,9 +281,9 @@ class GlRenderer : public Renderer {
       else if (auto* v = std::get_if<Vec2>(&value)) glUniform2f(loc, v->x, v->y);
       else if (auto* col = std::get_if<Color>(&value)) glUniform4f(loc, col->r, col->g, col->b, col->a);
       else if (auto* b = std::get_if<bool>(&value)) glUniform1i(loc, *b ? 1 : 0);
-      else if (auto* t = std::get_if<TexturePtr>(&value); t && *t) {
+      else if (auto* t = std::get_if<TexturePtr>(&value)) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        upload(**t);
+        upload(*t ? **t : *white_);  // a missing picture samples white, never a stale unit
         glUniform1i(loc, unit++);
       }
     }
