@@ -372,12 +372,12 @@ def germs(rng):
 
 def cobweb(rng):
     c = Canvas(384, False)
-    cx, cy = 70, 60  # the web hangs from the upper left corner of its picture
+    cx, cy = 92, 80  # the web hangs from near the upper left corner of its picture
     dx, dy = c.offsets(cx, cy)
     r = np.sqrt(dx * dx + dy * dy)
     th = np.arctan2(dy, dx)
-    border = smooth(np.minimum(np.minimum(c.x, 384 - c.x), np.minimum(c.y, 384 - c.y)), 0, 24)
-    reach = blob(c, cx, cy, 250, 230, 0.6, soft=90) * border
+    border = smooth(np.minimum(np.minimum(c.x, 384 - c.x), np.minimum(c.y, 384 - c.y)), 4, 70)
+    reach = blob(c, cx, cy, 250, 230, 0.6, soft=120) * border
     c.over(hexrgb("#C8C0B4"), 0.3 * reach * (0.7 + 0.3 * noise(384, 30, rng)))  # dusty haze
     spokes = np.linspace(-0.4, 2.0, 11) + rng.normal(0, 0.05, 11)
     for s in spokes:
