@@ -23,9 +23,9 @@ void main() {
     frag_color = texture(u_texture, p) * v_color;
     return;
   }
-  // A soft, cheap blur whose radius grows away from the edge.
+  // A soft, cheap blur whose radius grows from nothing at the edge, so the seam stays smooth.
   vec2 q = mirror(p);
-  float r = min(0.04, 0.02 + 0.2 * d);
+  float r = min(0.04, 0.25 * d);
   vec3 c = texture(u_texture, q).rgb * 0.4;
   c += texture(u_texture, mirror(p + vec2(r, 0.0))).rgb * 0.15;
   c += texture(u_texture, mirror(p - vec2(r, 0.0))).rgb * 0.15;
@@ -33,6 +33,6 @@ void main() {
   c += texture(u_texture, mirror(p - vec2(0.0, r * 0.6))).rgb * 0.15;
   float k = smoothstep(0.0, 0.35, d);
   float grey = dot(c, vec3(0.299, 0.587, 0.114));
-  c = mix(c, vec3(grey), 0.25 * k) * mix(0.93, 0.8, k);
+  c = mix(c, vec3(grey), 0.25 * k) * mix(1.0, 0.8, k);
   frag_color = vec4(c, 1.0) * v_color;
 }

@@ -7,8 +7,9 @@
 #include "level/level_screen.h"
 #include "level/level_widgets.h"
 #include "level/zone_marker.h"
+#include "platform/widgets/label.h"
+#include "ui/top_bar.h"
 #include "platform/app.h"
-#include "state/game_state.h"
 #include "startup/services.h"
 
 namespace mopli {
@@ -35,7 +36,6 @@ double LevelScreen::_zone_progress(const std::string& zone_id) const {
 }
 
 void LevelScreen::_update_progress() {
-  GameState& gs = game_state();
   double total = 0;
   int count = 0;
   for (auto& [id, z] : zones) {
@@ -47,8 +47,16 @@ void LevelScreen::_update_progress() {
     std::snprintf(pct, sizeof pct, "%d%%", static_cast<int>(p * 100));
     z.marker->pct_label->text = z.done ? "✓" : pct;
     if (z.marker->ring) z.marker->ring->modulate = z.done ? RING_DONE : RING_OPEN;
+    if (top) top->set_pip(id, z.done, id == cur_zone);
   }
-  (void)gs;  // TOPBAR
+  if (!top) return;
+  if (mode == "focus" && zones.find(cur_zone) != zones.end()) {
+    top->title->set_text(zones[cur_zone].cfg.value("name", ""));
+    top->set_progress(static_cast<float>(_zone_progress(cur_zone)));
+  } else {
+    top->title->set_text(_desc.title);
+    top->set_progress(static_cast<float>(total / std::max(1, count)));
+  }
 }
 
 void LevelScreen::_on_layer_finished(DirtLayer& /*layer*/) { _update_progress(); }
@@ -57,7 +65,7 @@ void LevelScreen::_on_layer_reopened(DirtLayer& /*layer*/) { _update_progress();
 
 void LevelScreen::_show_hint(const std::string& text, double seconds) {
   if (text.empty() || tutorial || !hint_panel) return;
-  (void)game_state().T(text);  // LABEL
+  hint_label->set_text(text);  // the label shows it translated
   if (_hint_anim) tree()->stop_anim(_hint_anim);
   Color& m = hint_panel->modulate;
   _hint_anim = tree()->animate(*hint_panel, seq({to(&m, m.with_alpha(1), 0.2), wait(seconds), to(&m, m.with_alpha(0), 0.4)}));

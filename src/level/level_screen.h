@@ -32,6 +32,7 @@
 namespace mopli {
 
 class BgExtend;
+class CursorSprite;
 class DropTarget;
 class Label;
 class ToolButton;
@@ -127,7 +128,7 @@ class LevelScreen : public Node, public LevelTables {
   Widget* toolbar = nullptr;
   IdMap<ToolButton*> tool_buttons;
   IdMap<DropTarget*> targets;
-  Sprite* cursor = nullptr;
+  CursorSprite* cursor = nullptr;  // on the interface; hidden while no tool is pressed
   Sprite* uv_light = nullptr;
   std::string tool = "hand";
 

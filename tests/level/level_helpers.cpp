@@ -6,6 +6,7 @@
 
 #include "platform/content.h"
 #include "startup/services.h"
+#include "ui/ui_kit.h"
 
 namespace mopli::test {
 
@@ -25,7 +26,7 @@ void LevelTest::SetUp() {
   ASSERT_TRUE(content::init());
   ASSERT_TRUE(content::mount_pack(pack_dir()));
 
-  app = std::make_unique<App>();
+  app = std::make_unique<App>(opts);
   ASSERT_TRUE(app->init());
   sound = std::make_unique<Sfx>(Sfx::Output::offline);
   StateInputs in;
@@ -35,6 +36,7 @@ void LevelTest::SetUp() {
   in.unix_time = [] { return int64_t(1773144000); };
   gs = std::make_unique<GameState>(std::move(in));
   install_services(gs.get(), sound.get(), app.get());
+  UIKit::translate = [this](const std::string& t) { return gs->T(t); };
   app->tree().register_screen("scenes/hub", [] {
     auto hub = std::make_unique<Node>();
     hub->name = "hub";
@@ -46,6 +48,7 @@ void LevelTest::TearDown() {
   g = nullptr;
   app.reset();
   install_services(nullptr, nullptr, nullptr);
+  UIKit::translate = nullptr;
   gs.reset();
   sound.reset();
   content::unmount_pack(pack_dir());

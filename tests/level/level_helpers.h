@@ -26,10 +26,11 @@ class LevelTest : public ::testing::Test {
   // game does; the screen has entered when this returns.
   LevelScreen& enter(Dict pending = Dict::object(), std::vector<std::string> args = {});
   void step(int frames = 1, double dt_sec = App::FRAME_SEC);
-  // Steps until the running camera animation has surely ended.
-  void settle() { step(45); }
+  // Steps until the running camera and interface animations have surely ended.
+  void settle() { step(8, 0.1); }
   std::string screen_name() const { return app->tree().current_screen_name(); }
 
+  AppOptions opts;  // set in a test's constructor to change the window
   std::string dir;
   std::string locale = "vi";
   std::unique_ptr<App> app;

@@ -1,0 +1,69 @@
+// The level screen drawn by the GLES back end (offscreen driver): the first room in room mode,
+// focused on its table, and a job run on one zone. The pictures go to $MOPLI_SHOT_DIR for
+// review; the checks catch a screen that draws nothing or hides the room under its bars.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "level_helpers.h"
+
+namespace mopli::test {
+namespace {
+
+class LevelShot : public LevelTest {
+ protected:
+  LevelShot() {
+    opts.window_w = 1080;
+    opts.window_h = 1920;
+    opts.paced = false;
+  }
+  // Saves the last drawn frame and prints what it cost to fill.
+  Image shot(const char* name) {
+    Image img = app->capture();
+    if (const char* d = std::getenv("MOPLI_SHOT_DIR")) {
+      std::filesystem::create_directories(d);
+      save_png(img, std::string(d) + "/" + name + ".png");
+    }
+    std::printf("[shot] %s overdraw=%.2f quads=%d\n", name, app->renderer().stats().overdraw(),
+                app->renderer().stats().quads);
+    return img;
+  }
+  // A pixel of the room picture is shown (not the cream clear colour and not black).
+  static bool drawn(const Image& img, int x, int y) {
+    const uint8_t* p = img.at(x, y);
+    bool cream = p[0] > 245 && p[1] > 240 && p[2] > 228;
+    return !cream && p[0] + p[1] + p[2] > 30;
+  }
+};
+
+// One app for every picture: textures loaded under one GL context are not uploaded again
+// under the next one.
+TEST_F(LevelShot, FirstRoomInRoomAndFocusModesAndAJobRunOnOneZone) {
+  if (app->headless()) GTEST_SKIP() << "no GL context";
+  auto& g = enter({{"level", "level01"}});
+  step(6);
+  EXPECT_NE(g.before_tex, nullptr);
+  settle();
+  Image room = shot("level01_room");
+  ASSERT_FALSE(room.empty());
+  EXPECT_TRUE(drawn(room, 540, 960));
+  EXPECT_TRUE(drawn(room, 20, 900));  // the extender fills the band beside the room
+
+  g._go_focus("table");
+  settle();
+  g._select_tool("cloth");
+  settle();
+  Image focus = shot("level01_focus_table");
+  EXPECT_TRUE(drawn(focus, 540, 960));
+
+  auto& job = enter(daily({{"zone", "sofa"}, {"title", "Dọn ghế sofa"}}, "level01"));
+  step(6);
+  settle();
+  EXPECT_EQ(job.cur_zone, "sofa");
+  EXPECT_TRUE(drawn(shot("level01_job_sofa"), 540, 960));
+}
+
+}  // namespace
+}  // namespace mopli::test
