@@ -210,10 +210,23 @@ int text_pad(const TextStyle& s) {
   return std::max(static_cast<int>(std::ceil(embolden_radius(s) - 1e-4f)), outline_px(s));
 }
 
+// Shaped width of a text at a size, remembered: layout measures the same words again and
+// again. Every weight shares the face's advances (emboldening only grows the strokes).
+int shaped_width(std::string_view utf8, float size) {
+  static std::unordered_map<std::string, int> cache;
+  std::string key = std::to_string(std::lround(size)) + '|';
+  key.append(utf8);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  int w = 0;
+  for (const Run& r : runs_of(utf8, size)) w += run_width(r, size);
+  if (cache.size() > 8192) cache.clear();
+  cache.emplace(std::move(key), w);
+  return w;
+}
+
 Vec2 text_size(std::string_view utf8, const TextStyle& style) {
   if (!fonts().get(MAIN, style.size, 0)) return {};
-  int w = 0;
-  for (const Run& r : runs_of(utf8, style.size)) w += run_width(r, style.size);
+  int w = utf8.empty() ? 0 : shaped_width(utf8, style.size);
   return {static_cast<float>(w > 0 ? w + 2 * text_pad(style) : 0), line_height(style)};
 }
 

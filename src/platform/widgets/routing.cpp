@@ -61,9 +61,7 @@ Widget* hit(Widget& w, Vec2 screen, const Xform& parent, bool ignored) {
   Vec2 local = x.inverse().apply(screen);
   bool inside = Rect2({}, w.size).has_point(local);
   if (w.layout.clip_contents && !inside) return nullptr;
-  std::vector<Widget*> kids;
-  for (const auto& c : w.children())
-    if (auto* k = dynamic_cast<Widget*>(c.get())) kids.push_back(k);
+  std::vector<Widget*> kids = w.widget_children();
   std::stable_sort(kids.begin(), kids.end(), [](Widget* a, Widget* b) { return a->draw_above < b->draw_above; });
   Xform cx = x * w.child_xform();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)

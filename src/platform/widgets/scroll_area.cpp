@@ -53,9 +53,8 @@ void ScrollArea::set_directions(bool vertical, bool horizontal) {
 }
 
 Widget* ScrollArea::content() const {
-  for (const auto& c : children())
-    if (auto* w = dynamic_cast<Widget*>(c.get()); w && w != bar_ && !w->layout.floating && !w->is_queued_for_deletion())
-      return w;
+  for (Widget* w : widget_children())
+    if (w != bar_ && !w->layout.floating && !w->is_queued_for_deletion()) return w;
   return nullptr;
 }
 

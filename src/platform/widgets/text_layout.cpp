@@ -53,22 +53,24 @@ std::vector<size_t> cut_points(std::string_view s) {
 }
 
 std::vector<std::string> wrap_text(std::string_view text, float width, const MeasureFn& measure) {
+  // A line's width is the sum of its words and the spaces between them, so each word is
+  // measured once (words do not kern across a space).
+  const float space = measure(" ");
   std::vector<std::string> lines;
   for (std::string_view para : split(text, '\n')) {
     std::string line;
+    float line_w = 0;
     for (std::string_view word : split(para, ' ')) {
       if (word.empty()) continue;
-      if (line.empty()) {
-        line = word;
+      float w = measure(word);
+      if (!line.empty() && line_w + space + w <= width) {
+        line.append(" ").append(word);
+        line_w += space + w;
         continue;
       }
-      std::string longer = line + ' ' + std::string(word);
-      if (measure(longer) <= width) {
-        line = std::move(longer);
-      } else {
-        lines.push_back(std::move(line));
-        line = word;
-      }
+      if (!line.empty()) lines.push_back(std::move(line));
+      line = word;
+      line_w = w;
     }
     lines.push_back(std::move(line));
   }

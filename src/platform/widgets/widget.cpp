@@ -59,7 +59,28 @@ void Widget::anchor(Anchors a, Sides offsets) {
 
 void Widget::fill_parent(Sides m) { anchor(Anchors::full(), {m.left, m.top, -m.right, -m.bottom}); }
 
-Widget* Widget::parent_widget() const { return dynamic_cast<Widget*>(parent()); }
+Widget* Widget::parent_widget() const {
+  if (parent() != parent_seen_) {
+    parent_seen_ = parent();
+    parent_widget_ = dynamic_cast<Widget*>(parent());
+  }
+  return parent_widget_;
+}
+
+const std::vector<Widget*>& Widget::widget_children() const {
+  const auto& kids = children();
+  bool same = kids.size() == child_nodes_.size();
+  for (size_t i = 0; same && i < kids.size(); ++i) same = kids[i].get() == child_nodes_[i];
+  if (!same) {
+    child_nodes_.clear();
+    child_widgets_.clear();
+    for (const auto& c : kids) {
+      child_nodes_.push_back(c.get());
+      if (auto* w = dynamic_cast<Widget*>(c.get())) child_widgets_.push_back(w);
+    }
+  }
+  return child_widgets_;
+}
 
 void Widget::queue_layout() {
   for (Widget* w = this; w; w = w->parent_widget()) {
@@ -105,15 +126,14 @@ void Widget::arrange(Rect2 r) {
 
 std::vector<Widget*> Widget::arranged_children() const {
   std::vector<Widget*> out;
-  for (const auto& c : children())
-    if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->visible && !w->layout.floating && !w->is_queued_for_deletion())
-      out.push_back(w);
+  for (Widget* w : widget_children())
+    if (w->visible && !w->layout.floating && !w->is_queued_for_deletion()) out.push_back(w);
   return out;
 }
 
 void Widget::layout_children() {
-  for (const auto& c : children())
-    if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->visible) place_free(*w);
+  for (Widget* w : widget_children())
+    if (w->visible) place_free(*w);
 }
 
 void Widget::place_free(Widget& child) {
@@ -126,8 +146,8 @@ void Widget::place_free(Widget& child) {
 }
 
 void Widget::place_floating() {
-  for (const auto& n : children())
-    if (auto* c = dynamic_cast<Widget*>(n.get()); c && c->visible && c->layout.floating) place_free(*c);
+  for (Widget* c : widget_children())
+    if (c->visible && c->layout.floating) place_free(*c);
 }
 
 void Widget::place_in_cell(Widget& child, Rect2 cell) {
@@ -154,9 +174,7 @@ bool Widget::watch_changes() {
     seen_props_ = layout;
     queue_layout();
   }
-  for (const auto& c : children()) {
-    auto* w = dynamic_cast<Widget*>(c.get());
-    if (!w) continue;
+  for (Widget* w : widget_children()) {
     if (w->visible != w->seen_visible_) {
       w->seen_visible_ = w->visible;
       queue_layout();
@@ -167,10 +185,10 @@ bool Widget::watch_changes() {
 }
 
 void Widget::ensure_layout() {
-  if (!watch_changes()) return;
+  bool dirty = watch_changes();
   if (layout.anchored) {
-    arrange(anchored_rect(*this, parent_rect()));
-  } else {
+    arrange(anchored_rect(*this, parent_rect()));  // also follows the screen's size
+  } else if (dirty) {
     float w = minimum_size().x;
     arrange({position, {w, height_for_width(w)}});
   }
@@ -185,19 +203,9 @@ void Widget::layout_now() {
 Rect2 Widget::screen_rect() const { return bounds_of(global_xform(), size); }
 
 bool Widget::clip_rect(Rect2& out) const {
-  bool any = false;
-  for (const Widget* c = clip_parent_; c; c = c->clip_parent_) {
-    Rect2 r = c->screen_rect();
-    if (!any) {
-      out = r;
-      any = true;
-      continue;
-    }
-    Vec2 lo{std::max(out.pos.x, r.pos.x), std::max(out.pos.y, r.pos.y)};
-    Vec2 hi{std::min(out.end().x, r.end().x), std::min(out.end().y, r.end().y)};
-    out = {lo, {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
-  }
-  return any;
+  if (!clip_parent_ || !clip_parent_->drawn_clipped_) return false;
+  out = clip_parent_->drawn_clip_;
+  return true;
 }
 
 SceneTree::AnimId Widget::animate(Anim a) {
@@ -223,6 +231,18 @@ void Widget::draw(DrawList& dl) {
   if (is_nest_root()) ensure_layout();
   Rect2 clip;
   bool clipped = clip_rect(clip);
+  // A clipping widget keeps its children inside its rectangle (and what clips it): they are
+  // drawn after it in the same frame and read this.
+  if (layout.clip_contents) {
+    Rect2 mine = bounds_of(dl.current_xform, size);
+    if (clipped) {
+      Vec2 lo{std::max(clip.pos.x, mine.pos.x), std::max(clip.pos.y, mine.pos.y)};
+      Vec2 hi{std::min(clip.end().x, mine.end().x), std::min(clip.end().y, mine.end().y)};
+      mine = {lo, {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
+    }
+    drawn_clip_ = mine;
+    drawn_clipped_ = true;
+  }
   Painter p(dl, clipped ? &clip : nullptr);
   paint(p);
 }

@@ -119,6 +119,8 @@ class Widget : public Node {
   Rect2 rect() const { return {position, size}; }
   Rect2 screen_rect() const;  // bounding box on the screen
   Widget* parent_widget() const;
+  // The children that are widgets, in order.
+  const std::vector<Widget*>& widget_children() const;
   bool is_nest_root() const { return parent_widget() == nullptr; }
 
   // --- Animations owned by this widget; started when it joins the tree if it has not yet ---
@@ -172,9 +174,15 @@ class Widget : public Node {
   void ensure_layout();
   bool watch_changes();
   Rect2 parent_rect() const;
-  bool clip_rect(Rect2& out) const;  // the screen rectangle this widget's drawing is kept in
+  bool clip_rect(Rect2& out) const;  // from the clipping parent's last draw
 
+  mutable const Node* parent_seen_ = nullptr;  // parent_widget() answers again only when it changes
+  mutable Widget* parent_widget_ = nullptr;
+  mutable std::vector<const Node*> child_nodes_;  // widget_children() is rebuilt when these change
+  mutable std::vector<Widget*> child_widgets_;
   Widget* clip_parent_ = nullptr;  // the nearest clipping widget above, found by layout
+  Rect2 drawn_clip_;               // where this widget's children were kept at the last draw
+  bool drawn_clipped_ = false;
   Vec2 placed_at_;                 // where layout last put it (an animation may move it on)
   bool placed_ = false;
   bool dirty_ = true;
