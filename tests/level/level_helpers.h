@@ -1,7 +1,8 @@
 #pragma once
 // The level screen in a headless app of its own, with a fresh game state and a silent sound
 // engine installed as the run's services. The fixture pack (fixtures/pack) is mounted over
-// the packaged content: its "level16" is a small room made for these tests.
+// the packaged content: its "level16" is a small room made for these tests, "level15" offers
+// all eight tools, and a half-second quiet "music_level" spares every test decoding the track.
 #include <gtest/gtest.h>
 
 #include <memory>
