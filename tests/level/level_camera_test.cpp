@@ -4,6 +4,7 @@
 
 #include "level/zone_marker.h"
 #include "level_helpers.h"
+#include "ui/top_bar.h"
 
 namespace mopli::test {
 namespace {
@@ -182,6 +183,43 @@ TEST_F(LevelCamera, ASingleZoneJobRunOpensFocusedOnItsZone) {
   step(3);
   EXPECT_EQ(two.mode, "room");
   for (auto& [id, z] : two.zones) EXPECT_EQ(z.marker->visible, id == "tall" || id == "wide") << id;
+}
+
+}  // namespace
+}  // namespace mopli::test
+
+namespace mopli::test {
+namespace {
+
+// Real pointer events pass every interface layer on their way to the world, except where a
+// bar takes them.
+TEST_F(LevelCamera, RealTapsReachTheWorldPastTheInterface) {
+  auto& g = enter({{"level", FIXTURE_LEVEL}});
+  step(3);
+  auto tap = [&](Vec2 screen) {
+    app->inject_pointer(InputEvent::Kind::Press, screen);
+    step();
+    app->inject_pointer(InputEvent::Kind::Release, screen);
+    step();
+  };
+  tap(g._to_screen({250, 1760}));  // the floor's marker, under the room banner's band
+  EXPECT_EQ(g.cur_zone, "floor");
+  settle();
+  // Held in the world, a press is the level's; on the toolbar's card it is not.
+  auto held_by_level = [&](Vec2 screen) {
+    app->inject_pointer(InputEvent::Kind::Press, screen);
+    step();
+    bool held = g.pressing;
+    app->inject_pointer(InputEvent::Kind::Release, screen);
+    step();
+    return held;
+  };
+  EXPECT_TRUE(held_by_level({540, 1100}));
+  Rect2 toolbar = g.toolbar->screen_rect();
+  EXPECT_FALSE(held_by_level(toolbar.center() + Vec2{toolbar.size.x * 0.45f, 0}));
+  EXPECT_EQ(g.mode, "focus");
+  tap(g.top->back_btn->screen_rect().center());
+  EXPECT_EQ(g.mode, "room");
 }
 
 }  // namespace
