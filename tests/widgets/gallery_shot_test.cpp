@@ -83,6 +83,7 @@ struct Gallery {
   CoinPill* pill = nullptr;
   TextEntry* focused = nullptr;
   ColorBlock* dim = nullptr;
+  ScrollArea* scroll = nullptr;
 };
 
 Gallery build() {
@@ -216,6 +217,7 @@ Gallery build() {
       l.set_text_align(Align::Center);
     }
     scroll.set_scroll_offset({90, 0});
+    g.scroll = &scroll;
   }
 
   {  // A centred flow of reward pills, a grid of tiles, the coin counter and a dimmed note.
@@ -280,7 +282,7 @@ TEST(WidgetGallery, DrawsEveryWidgetKindInItsStates) {
   });
 
   // Rects are read after the last frame, from the same layout the picture shows.
-  Rect2 empty_r, tiny_r, full_r, disabled_r, bar_r, dim_r, pressed_r;
+  Rect2 empty_r, tiny_r, full_r, disabled_r, bar_r, dim_r, pressed_r, scroll_r;
   struct Probe : Node {
     std::function<void()> fn;
     void process(double) override { fn(); }
@@ -294,6 +296,7 @@ TEST(WidgetGallery, DrawsEveryWidgetKindInItsStates) {
     bar_r = g.bar->screen_rect();
     dim_r = g.dim->screen_rect();
     pressed_r = g.pressed->screen_rect();
+    scroll_r = g.scroll->screen_rect();
   };
   bool pill_counting = false, pressed_shown = false;
   auto& check = g.root->add<Probe>();
@@ -326,6 +329,8 @@ TEST(WidgetGallery, DrawsEveryWidgetKindInItsStates) {
   // A disabled button is grey whatever its colour; the dimmer darkens what lies under it.
   EXPECT_LE(off_by(px(img, disabled_r.pos + Vec2{6, disabled_r.size.y / 2}), UIKit::DISABLED), 3);
   EXPECT_LE(off_by(px(img, dim_r.pos + Vec2{6, 6}), lerp(UIKit::CARD, Color(0.13f, 0.1f, 0.08f), 0.6f)), 3);
+  // The first card is scrolled partly out of view: its picture is cut at the area's edge.
+  EXPECT_LE(off_by(px(img, scroll_r.pos + Vec2{-4, 60}), UIKit::CARD), 3);
   // The pressed button shows its darker face.
   EXPECT_LE(off_by(px(img, pressed_r.pos + Vec2{8, pressed_r.size.y / 2}), UIKit::darkened(UIKit::GOLD, 0.06f)), 3);
 }

@@ -48,7 +48,13 @@ Rect2 bounds_of(const Xform& x, Vec2 size) {
 Widget::Widget() = default;
 
 Widget::~Widget() {
-  if (Widget* p = dynamic_cast<Widget*>(parent())) p->queue_layout();
+  if (Widget* p = dynamic_cast<Widget*>(parent())) p->children_changed();
+}
+
+void Widget::children_changed() {
+  child_nodes_.clear();
+  child_widgets_.clear();
+  queue_layout();
 }
 
 void Widget::anchor(Anchors a, Sides offsets) {
@@ -215,7 +221,7 @@ SceneTree::AnimId Widget::animate(Anim a) {
 }
 
 void Widget::entered() {
-  if (Widget* p = parent_widget()) p->queue_layout();
+  if (Widget* p = parent_widget()) p->children_changed();
   for (auto& a : std::exchange(pending_anims_, {})) tree()->animate(*this, std::move(a));
 }
 

@@ -93,14 +93,14 @@ class Widget : public Node {
   template <class T, class... A>
   T& add(A&&... a) {
     T& c = Node::add<T>(std::forward<A>(a)...);
-    queue_layout();
+    children_changed();
     return c;
   }
   template <class T>
   T& add(std::unique_ptr<T> child) {
     T& c = *child;
     adopt(std::move(child));
-    queue_layout();
+    children_changed();
     return c;
   }
 
@@ -121,6 +121,8 @@ class Widget : public Node {
   Widget* parent_widget() const;
   // The children that are widgets, in order.
   const std::vector<Widget*>& widget_children() const;
+  // Children came or went: forget what was known of them and lay out again.
+  void children_changed();
   bool is_nest_root() const { return parent_widget() == nullptr; }
 
   // --- Animations owned by this widget; started when it joins the tree if it has not yet ---
