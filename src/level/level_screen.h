@@ -7,6 +7,7 @@
 //   level_prepare.cpp  the run request and the zen and job preparations
 //   level_world.cpp    the world: extender, layers, props, decorations, finds, items, markers
 //   level_ui.cpp       the interface: top bar, hints, banner, toolbar, targets, cursor, back
+//   level_widgets.cpp  the tool button, the drop target and the cursor
 //   level_camera.cpp   the camera framings, the screen modes and zone selection
 //   level_progress.cpp the progress display, hints and the before picture
 //
@@ -82,7 +83,6 @@ class LevelScreen : public Node, public LevelTables {
   static constexpr float TOP_H = 176, BOTTOM_H = 236;  // screen pixels kept for the bars in focus mode
   static constexpr float ROOM_TOP = 0.75f * TOP_H;     // room framing margins, before the insets
   static constexpr float ROOM_BOTTOM = 110;
-  static constexpr float SPAN = 3;                     // the extender draws the room over 3 × its size
   static constexpr float MARKER_REACH = 140;           // world pixels around a marker that select its zone
   static constexpr double FIT_SEC = 0.55;
 
@@ -137,7 +137,6 @@ class LevelScreen : public Node, public LevelTables {
   Vec2 last_world;
   int rework = 0;
   int wrong_hits = 0;
-  int hints_shown = 0;
   TexturePtr before_tex;
   std::string _surface = "wood";
 

@@ -9,7 +9,6 @@ namespace {
 constexpr Color GLOW_TINT{1, 0.72f, 0.22f, 0};
 constexpr Color ICON_LIT{1.2f, 1.2f, 1.12f, 1};
 constexpr Color ICON_DIM{0.9f, 0.9f, 0.9f, 0.7f};
-constexpr Color STAR_GOLD = Color::hex(0xB07A10);
 }  // namespace
 
 ToolButton::ToolButton(const std::string& tool_id, const std::string& caption, TexturePtr tex, int level,
@@ -50,7 +49,7 @@ ToolButton::ToolButton(const std::string& tool_id, const std::string& caption, T
   cap->layout.h_align = Align::Center;
 
   if (level > 1) {
-    stars = &add(UIKit::label(std::string(), 15, STAR_GOLD, 3));
+    stars = &add(UIKit::label(std::string(), 15, UIKit::GOLD_DARK, 3));
     std::string row;
     for (int i = 1; i < level; ++i) row += "★";
     stars->set_translator(nullptr);
