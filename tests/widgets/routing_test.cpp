@@ -73,6 +73,23 @@ TEST_F(Routing, PressOutsideEveryWidgetReachesTheWorldAndItsDragIsLeftAlone) {
   EXPECT_EQ(world.presses.size(), 1u);
 }
 
+TEST_F(Routing, ANestBelowAPassingOneHearsThePressAndBothKeepTheirGesture) {
+  auto& lower = tree.root().add<Probe>();
+  auto& upper = tree.root().add<Probe>();
+  for (Probe* p : {&lower, &upper}) p->layout.min_size = {400, 400};
+  upper.filter = Filter::Pass;
+  frame();
+  press({100, 100});
+  drag({120, 100});
+  release({120, 100});
+  for (Probe* p : {&lower, &upper}) {
+    EXPECT_EQ(p->downs, 1);
+    EXPECT_EQ(p->drags, 1);
+    EXPECT_EQ(p->clicks, 1);
+  }
+  EXPECT_TRUE(world.presses.empty()) << "the lower nest stopped it";
+}
+
 TEST_F(Routing, ButtonClicksOnlyWhenReleasedOverIt) {
   auto& b = tree.root().add<Button>("Dọn");
   b.layout.min_size = {200, 80};
@@ -96,6 +113,20 @@ TEST_F(Routing, ButtonClicksOnlyWhenReleasedOverIt) {
   EXPECT_TRUE(tap({150, 140}));  // still stops the press, so nothing below reacts
   EXPECT_EQ(pressed, 1);
   EXPECT_TRUE(world.presses.empty());
+}
+
+TEST_F(Routing, ANewPressEndsAGestureWhoseReleaseNeverCame) {
+  auto& b = tree.root().add<Button>("Dọn");
+  b.layout.min_size = {200, 80};
+  frame();
+  press({50, 40});
+  frame();
+  press({600, 900});  // the release of the first press was lost
+  EXPECT_EQ(b.state(), Button::State::Normal);
+  EXPECT_FALSE(drag({620, 900}));
+  EXPECT_EQ(world.motions, 1);
+  release({620, 900});
+  EXPECT_EQ(world.presses.size(), 1u);
 }
 
 TEST_F(Routing, TopmostSiblingWinsAndHiddenOrClippedWidgetsAreNotHit) {

@@ -1,7 +1,6 @@
 #include "platform/widgets/routing.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/widgets/tooltip.h"
 #include "platform/widgets/widget.h"
@@ -23,10 +22,15 @@ struct Held {
   Widget* get() const { return w && !alive.expired() ? w : nullptr; }
 };
 
+// The widgets of one nest that took one pointer's press. Presses that no widget stops may
+// be taken in several nests at once, one capture each.
 struct Capture {
+  int pointer = 0;
+  Widget* root = nullptr;
   std::vector<Held> holders;  // deepest first
   bool stopped = false;
   Vec2 press_pos;
+  uint64_t frame = 0;  // of the press
 };
 
 struct Tip {
@@ -38,7 +42,7 @@ struct Tip {
 };
 
 struct RouterState {
-  std::map<int, Capture> captures;  // by pointer
+  std::vector<Capture> captures;
   Held hovered, focused;
   Tip tip;
 };
@@ -134,24 +138,48 @@ void hide_tip_for(int pointer) {
   if (state().tip.by_press && state().tip.pointer == pointer) hide_tip();
 }
 
+Capture* capture_in(Widget& root, int pointer) {
+  for (Capture& c : state().captures)
+    if (c.pointer == pointer && c.root == &root) return &c;
+  return nullptr;
+}
+
+void drop_capture(Widget& root, int pointer) {
+  std::erase_if(state().captures, [&](const Capture& c) { return c.pointer == pointer && c.root == &root; });
+}
+
+// A new press starts a new gesture: what still holds the pointer from an earlier press (whose
+// release never came) lets it go. Nests that took this same press keep theirs.
+void drop_stale(const InputEvent& ev, uint64_t frame) {
+  std::vector<Held> gone;
+  std::erase_if(state().captures, [&](Capture& c) {
+    bool stale = c.pointer == ev.pointer && (c.frame != frame || c.press_pos != ev.pos);
+    if (stale) gone.insert(gone.end(), c.holders.begin(), c.holders.end());
+    return stale;
+  });
+  for (const Held& h : gone)
+    if (Widget* w = h.get()) w->on_cancel();
+}
+
 bool route_press(Widget& root, const InputEvent& ev) {
   RouterState& s = state();
   hide_tip_for_press(ev.pointer);
+  const uint64_t frame = root.tree() ? root.tree()->frame_count() : 0;
+  drop_stale(ev, frame);
   Widget* top = hit(root, ev.pos, parent_xform_of(root), false);
   if (!top) {
     if (in_nest(s.focused.get(), root)) s.focused.get()->release_focus();
     return false;
   }
-  if (auto old = s.captures.find(ev.pointer); old != s.captures.end()) {
-    for (const Held& h : old->second.holders)
-      if (Widget* w = h.get()) w->on_cancel();
-    s.captures.erase(old);
-  }
   if (Widget* f = s.focused.get(); f && f != top && !top->keeps_focus()) f->release_focus();
   Capture c = chain_from(top, ev.pos);
+  c.pointer = ev.pointer;
+  c.root = &root;
+  c.frame = frame;
   bool stopped = c.stopped;
   std::vector<Held> holders = c.holders;
-  s.captures[ev.pointer] = std::move(c);
+  drop_capture(root, ev.pointer);
+  s.captures.push_back(std::move(c));
   for (const Held& h : holders) {
     Widget* w = h.get();
     if (!w) continue;
@@ -161,14 +189,6 @@ bool route_press(Widget& root, const InputEvent& ev) {
   }
   if (!state().tip.target.get()) arm_tip(root, ev.pos, true, ev.pointer);
   return stopped;
-}
-
-Capture* capture_in(Widget& root, int pointer) {
-  auto it = state().captures.find(pointer);
-  if (it == state().captures.end()) return nullptr;
-  for (const Held& h : it->second.holders)
-    if (Widget* w = h.get()) return in_nest(w, root) ? &it->second : nullptr;
-  return nullptr;
 }
 
 bool route_motion(Widget& root, const InputEvent& ev) {
@@ -200,7 +220,7 @@ bool route_release(Widget& root, const InputEvent& ev) {
   Capture* c = capture_in(root, ev.pointer);
   if (!c) return false;
   Capture done = std::move(*c);
-  state().captures.erase(ev.pointer);
+  drop_capture(root, ev.pointer);
   hide_tip_for(ev.pointer);
   for (const Held& h : done.holders) {
     Widget* w = h.get();
@@ -268,7 +288,7 @@ void Widget::release_focus() {
 }
 
 void Widget::take_over_pointer() {
-  for (auto& [pointer, c] : state().captures) {
+  for (Capture& c : state().captures) {
     auto me = std::find_if(c.holders.begin(), c.holders.end(), [&](const Held& h) { return h.get() == this; });
     if (me == c.holders.end()) continue;
     Held keep = *me;
@@ -278,7 +298,7 @@ void Widget::take_over_pointer() {
     c.holders = {keep};
     for (const Held& h : others)
       if (Widget* w = h.get()) w->on_cancel();
-    hide_tip_for(pointer);
+    hide_tip_for(c.pointer);
     return;
   }
 }
