@@ -8,9 +8,9 @@
 
 namespace mopli::keyboard {
 
-// Starts text input; `screen_rect` (logical pixels) is where the text is, so that an IME
-// window or the on-screen keyboard can keep clear of it.
-void show(const Rect2& screen_rect);
+// Starts text input; `screen_rect` is where the text is, in logical pixels of a visible screen
+// of `screen_size`, so that an input method's window or the on-screen keyboard keeps clear of it.
+void show(const Rect2& screen_rect, Vec2 screen_size);
 // Stops text input and hides the on-screen keyboard.
 void hide();
 bool shown();

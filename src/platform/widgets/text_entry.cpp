@@ -132,7 +132,7 @@ void TextEntry::on_press(Vec2 local) {
 }
 
 void TextEntry::on_focus(bool focused) {
-  if (focused) keyboard::show(screen_rect());
+  if (focused) keyboard::show(screen_rect(), tree() ? tree()->visible_size() : Vec2{1080, 1920});
   else keyboard::hide();
   edited_at_ = tree() ? tree()->now_sec() : 0;
 }
