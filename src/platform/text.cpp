@@ -57,8 +57,10 @@ class Fonts {
     File& f = files_[face];
     if (!f.tried) {
       f.tried = true;
-      if (auto data = content::read(FACE_FILES[face])) f.bytes = std::move(*data);
-      else std::fprintf(stderr, "[text] missing font %s\n", FACE_FILES[face]);
+      if (auto data = content::read(FACE_FILES[face]))
+        f.bytes = std::move(*data);
+      else
+        std::fprintf(stderr, "[text] missing font %s\n", FACE_FILES[face]);
     }
     return f.bytes;
   }
@@ -189,8 +191,8 @@ void paint(Image& img, const std::vector<float>& cover, Color c) {
 }
 
 // Coverage of the runs drawn with the given outline, the first starting at (x, y).
-void render_cover(std::vector<float>& cover, int w, int h, const std::vector<Run>& runs, float size, int outline,
-                  int x, int y) {
+void render_cover(std::vector<float>& cover, int w, int h, const std::vector<Run>& runs, float size, int outline, int x,
+                  int y) {
   for (const Run& r : runs) {
     TTF_Font* f = fonts().get(r.face, size, outline);
     if (!f || r.text.empty()) continue;

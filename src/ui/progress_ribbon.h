@@ -9,11 +9,11 @@ namespace mopli {
 
 // What the ribbon draws for a size, shown fraction and running time (widget coordinates).
 struct RibbonShape {
-  float radius = 0;        // of track and fill
-  float fill_w = 0;        // 0: only the track
-  Rect2 gloss;             // empty: none
+  float radius = 0;  // of track and fill
+  float fill_w = 0;  // 0: only the track
+  Rect2 gloss;       // empty: none
   float gloss_radius = 0;
-  float shine_x[4] = {};   // x of the band's corners at top left, top right, bottom right, bottom left
+  float shine_x[4] = {};  // x of the band's corners at top left, top right, bottom right, bottom left
   bool glow = false;
   Vec2 glow_center;
   float glow_r = 0, glow_a = 0;  // the soft disc
@@ -25,9 +25,9 @@ class ProgressRibbon : public Widget {
   static constexpr Color TRACK = Color::hex(0xEFE4D2);
   static constexpr Color TRACK_EDGE = Color::hex(0xDCCDB6);
   static constexpr Color FILL = Color::hex(0x7CC49A);
-  static constexpr float EASE_RATE = 6;        // per second
+  static constexpr float EASE_RATE = 6;  // per second
   static constexpr float TRACK_EDGE_PX = 3, FILL_EDGE_PX = 4, FILL_DARKEN = 0.18f;
-  static constexpr float SHINE_SPEED = 160;    // px/s
+  static constexpr float SHINE_SPEED = 160;  // px/s
   static constexpr float EMPTY_BELOW = 0.002f, FULL_FROM = 0.995f;
 
   ProgressRibbon();

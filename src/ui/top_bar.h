@@ -26,9 +26,9 @@ class TopBar : public Panel {
     bool badge;
   };
   static constexpr PipStyle PIP_LOOKS[] = {
-      {Color::hex(0xEAF6EE), Color::hex(0x86C59A), 3, 1.0f, true},   // done
-      {Color::hex(0xE3F2F0), Color::hex(0x6FB3AC), 3, 1.0f, false},  // current (not done)
-      {Color::hex(0xF4ECDD), Color::hex(0xEADBC4), 2, 0.75f, false}, // other
+      {Color::hex(0xEAF6EE), Color::hex(0x86C59A), 3, 1.0f, true},    // done
+      {Color::hex(0xE3F2F0), Color::hex(0x6FB3AC), 3, 1.0f, false},   // current (not done)
+      {Color::hex(0xF4ECDD), Color::hex(0xEADBC4), 2, 0.75f, false},  // other
   };
   static constexpr float PIP_PX = 46, PIP_PICTURE_INSET = 6, PIP_RADIUS = 23;
   static constexpr float BADGE_PX = 22;

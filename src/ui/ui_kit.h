@@ -27,17 +27,17 @@ class UIKit {
   UIKit() = delete;
 
   // --- Palette ---
-  static constexpr Color CREAM = Color::hex(0xFBF6EC);      // page background
-  static constexpr Color CARD = Color::hex(0xFFFDF8);       // cards and panels
-  static constexpr Color BORDER = Color::hex(0xEADBC4);     // neutral borders
-  static constexpr Color INK = Color::hex(0x4A3F37);        // main text
-  static constexpr Color INK_SOFT = Color::hex(0x8C7B6B);   // secondary text
-  static constexpr Color TEAL = Color::hex(0x6FB3AC);       // current or selected, round buttons
-  static constexpr Color TEAL_DARK = Color::hex(0x4E938C);  // numbers, percentages, selected tabs
-  static constexpr Color GREEN = Color::hex(0x86C59A);      // default button colour, done
-  static constexpr Color GOLD = Color::hex(0xF2C14E);       // claimable rewards, highlights
-  static constexpr Color GOLD_DARK = Color::hex(0xC98F1E);  // prices and reward texts
-  static constexpr Color PINK = Color::hex(0xE8A9A2);       // story and owner cards
+  static constexpr Color CREAM = Color::hex(0xFBF6EC);        // page background
+  static constexpr Color CARD = Color::hex(0xFFFDF8);         // cards and panels
+  static constexpr Color BORDER = Color::hex(0xEADBC4);       // neutral borders
+  static constexpr Color INK = Color::hex(0x4A3F37);          // main text
+  static constexpr Color INK_SOFT = Color::hex(0x8C7B6B);     // secondary text
+  static constexpr Color TEAL = Color::hex(0x6FB3AC);         // current or selected, round buttons
+  static constexpr Color TEAL_DARK = Color::hex(0x4E938C);    // numbers, percentages, selected tabs
+  static constexpr Color GREEN = Color::hex(0x86C59A);        // default button colour, done
+  static constexpr Color GOLD = Color::hex(0xF2C14E);         // claimable rewards, highlights
+  static constexpr Color GOLD_DARK = Color::hex(0xC98F1E);    // prices and reward texts
+  static constexpr Color PINK = Color::hex(0xE8A9A2);         // story and owner cards
   static constexpr Color SHADOW{0.35f, 0.25f, 0.15f, 0.16f};  // drop shadow of panels
   static constexpr Color CLEAR{0, 0, 0, 0};
   static constexpr Color OUTLINE{0.25f, 0.22f, 0.2f, 0.85f};  // default text outline

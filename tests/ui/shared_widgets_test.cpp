@@ -114,8 +114,9 @@ TEST_F(Bar, PipLooksAndTheBounceOnlyOnTheFirstTurnToDone) {
     float width, opacity;
     bool badge;
   };
-  for (Look l : {Look{false, false, 0xF4ECDD, 0xEADBC4, 2, 0.75f, false},
-                 Look{false, true, 0xE3F2F0, 0x6FB3AC, 3, 1, false}, Look{true, true, 0xEAF6EE, 0x86C59A, 3, 1, true}}) {
+  for (Look l :
+       {Look{false, false, 0xF4ECDD, 0xEADBC4, 2, 0.75f, false}, Look{false, true, 0xE3F2F0, 0x6FB3AC, 3, 1, false},
+        Look{true, true, 0xEAF6EE, 0x86C59A, 3, 1, true}}) {
     bar.set_pip("table", l.done, l.current);
     const BoxStyle& s = p.panel->style();
     EXPECT_EQ(s.fill, Color::hex(l.fill));

@@ -159,12 +159,14 @@ Gallery build() {
     ribbon.set_style(rs);
     ribbon.add(UIKit::outline(UIKit::label("Hoàn thành!", 38, Color::hex(0xFFFFFF), 3),
                               UIKit::darkened(UIKit::TEAL_DARK, 0.3f), 8));
-    auto& para = c.add(UIKit::label("Vết cà phê khô rất cứng đầu. Chọn Bình xịt rồi chạm vào vết bẩn, sau đó "
-                                    "chà thật kỹ bằng Miếng mút.",
-                                    24, UIKit::INK, 1));
+    auto& para =
+        c.add(UIKit::label("Vết cà phê khô rất cứng đầu. Chọn Bình xịt rồi chạm vào vết bẩn, sau đó "
+                           "chà thật kỹ bằng Miếng mút.",
+                           24, UIKit::INK, 1));
     para.set_wrap(true);
-    auto& cut = c.add(UIKit::label("Một tiêu đề rất dài sẽ được cắt gọn bằng dấu ba chấm ở cuối dòng khi không còn đủ chỗ", 24,
-                                   UIKit::INK_SOFT, 2));
+    auto& cut =
+        c.add(UIKit::label("Một tiêu đề rất dài sẽ được cắt gọn bằng dấu ba chấm ở cuối dòng khi không còn đủ chỗ", 24,
+                           UIKit::INK_SOFT, 2));
     cut.set_overrun(Label::Overrun::Ellipsis);
     cut.layout.min_size.x = 0;
   }
@@ -199,7 +201,8 @@ Gallery build() {
     Column& c = section(page, "Hình và danh sách cuộn ngang");
     auto& icons = c.add<Row>(18);
     icons.set_alignment(Align::Center);
-    for (const char* name : {"coin", "star", "ui_ring", "ui_town", "ui_orders", "ui_shop", "tool_vacuum", "logo_mascot"})
+    for (const char* name :
+         {"coin", "star", "ui_ring", "ui_town", "ui_orders", "ui_shop", "tool_vacuum", "logo_mascot"})
       icons.add(UIKit::icon(picture_texture(name), 72)).layout.v_align = Align::Center;
     auto& scroll = c.add<ScrollArea>(false, true);
     scroll.layout.min_size.y = 172;
@@ -207,9 +210,9 @@ Gallery build() {
     for (const char* name : {"studio_sofa", "studio_plant", "studio_lamp", "studio_desk", "studio_bookcase",
                              "studio_rug", "studio_clock"}) {
       bool worn = std::string(name) == "studio_plant";
-      auto& card = cards.add<Panel>(UIKit::box(worn ? Color::hex(0xEAF6EE) : UIKit::CARD, 24,
-                                               worn ? UIKit::GREEN : UIKit::BORDER, worn ? 4 : 2, false,
-                                               {10, 10, 10, 10}));
+      auto& card =
+          cards.add<Panel>(UIKit::box(worn ? Color::hex(0xEAF6EE) : UIKit::CARD, 24,
+                                      worn ? UIKit::GREEN : UIKit::BORDER, worn ? 4 : 2, false, {10, 10, 10, 10}));
       card.layout.min_size.x = 160;
       auto& col = card.add<Column>(6);
       col.add(UIKit::icon(picture_texture(name), 100)).layout.h_align = Align::Center;
@@ -278,7 +281,8 @@ TEST(WidgetGallery, DrawsEveryWidgetKindInItsStates) {
     send(t, InputEvent::Kind::Press, gp->pressed->screen_rect().center(), 1, true);
     send(t, InputEvent::Kind::Press, gp->focused->screen_rect().center() + Vec2{200, 0}, 3, true);
     send(t, InputEvent::Kind::Release, gp->focused->screen_rect().center() + Vec2{200, 0}, 3, false);
-    t.after(0.9, [gp] { gp->pill->gain(350); }, gp->pill);
+    t.after(
+        0.9, [gp] { gp->pill->gain(350); }, gp->pill);
   });
 
   // Rects are read after the last frame, from the same layout the picture shows.
@@ -316,7 +320,7 @@ TEST(WidgetGallery, DrawsEveryWidgetKindInItsStates) {
   EXPECT_TRUE(pill_counting) << "the coin counter should be caught mid-count";
   EXPECT_TRUE(pressed_shown);
 
-  EXPECT_LE(off_by(px(img, {4, 1900}), UIKit::CREAM), 2);                      // page background
+  EXPECT_LE(off_by(px(img, {4, 1900}), UIKit::CREAM), 2);                             // page background
   EXPECT_LE(off_by(px(img, bar_r.pos + Vec2{bar_r.size.x / 2, 6}), UIKit::CARD), 3);  // bar's card fill
   // Ribbons: a bare track at 0, a circle of fill h wide at a tiny value, a full fill at 1.
   Vec2 track_mid = empty_r.pos + Vec2{empty_r.size.x / 2, empty_r.size.y * 0.6f};

@@ -47,12 +47,22 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"packed at the start", 500, Align::Begin, {}, {1, 1, 1}, {0, 110, 170}, {100, 50, 80}},
         RowCase{"centred", 500, Align::Center, {}, {1, 1, 1}, {125, 235, 295}, {100, 50, 80}},
         RowCase{"at the end", 500, Align::End, {}, {1, 1, 1}, {250, 360, 420}, {100, 50, 80}},
-        RowCase{"spare room by stretch", 500, Align::Begin, {false, true, true}, {1, 1, 3}, {0, 110, 215},
-                {100, 95, 285}},
-        RowCase{"an expander never below its minimum", 300, Align::Begin, {false, true, true}, {1, 1, 3},
-                {0, 110, 170}, {100, 50, 130}},
-        RowCase{"no room: every child at its minimum", 200, Align::Begin, {true, true, true}, {1, 1, 1},
-                {0, 110, 170}, {100, 50, 80}}));
+        RowCase{
+            "spare room by stretch", 500, Align::Begin, {false, true, true}, {1, 1, 3}, {0, 110, 215}, {100, 95, 285}},
+        RowCase{"an expander never below its minimum",
+                300,
+                Align::Begin,
+                {false, true, true},
+                {1, 1, 3},
+                {0, 110, 170},
+                {100, 50, 130}},
+        RowCase{"no room: every child at its minimum",
+                200,
+                Align::Begin,
+                {true, true, true},
+                {1, 1, 1},
+                {0, 110, 170},
+                {100, 50, 80}}));
 
 using Layout = WidgetFixture;
 

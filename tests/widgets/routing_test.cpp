@@ -49,14 +49,14 @@ TEST_P(Filters, PressReachesTheRightWidgetsAndTheWorld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routing, Filters,
-    ::testing::Values(FilterCase{"stop ends it at the inner widget", Filter::Stop, Filter::Stop, false, true, false},
-                      FilterCase{"pass hands it on to a stopping parent", Filter::Stop, Filter::Pass, true, true, false},
-                      FilterCase{"pass all the way lets the world have it", Filter::Pass, Filter::Pass, true, true, true},
-                      FilterCase{"ignore falls through to the parent", Filter::Stop, Filter::Ignore, true, false, false},
-                      FilterCase{"a layer that ignores lets a stopping child take it", Filter::Ignore, Filter::Stop,
-                                 false, true, false},
-                      FilterCase{"ignore everywhere reaches the world", Filter::Ignore, Filter::Ignore, false, false,
-                                 true}));
+    ::testing::Values(
+        FilterCase{"stop ends it at the inner widget", Filter::Stop, Filter::Stop, false, true, false},
+        FilterCase{"pass hands it on to a stopping parent", Filter::Stop, Filter::Pass, true, true, false},
+        FilterCase{"pass all the way lets the world have it", Filter::Pass, Filter::Pass, true, true, true},
+        FilterCase{"ignore falls through to the parent", Filter::Stop, Filter::Ignore, true, false, false},
+        FilterCase{"a layer that ignores lets a stopping child take it", Filter::Ignore, Filter::Stop, false, true,
+                   false},
+        FilterCase{"ignore everywhere reaches the world", Filter::Ignore, Filter::Ignore, false, false, true}));
 
 using Routing = WidgetFixture;
 

@@ -1,9 +1,9 @@
 // The one-line text entry: typing, the length limit, pasted text, editing keys and submit.
-#include <gtest/gtest.h>
+#include "platform/widgets/text_entry.h"
 
 #include <SDL_keycode.h>
+#include <gtest/gtest.h>
 
-#include "platform/widgets/text_entry.h"
 #include "widget_fixture.h"
 
 using namespace mopli;

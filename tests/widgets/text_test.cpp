@@ -1,7 +1,8 @@
 // Line breaking, ellipsis and labels measured from the font alone (headless).
+#include "platform/text.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/text.h"
 #include "platform/widgets/containers.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/text_layout.h"
@@ -35,7 +36,8 @@ TEST(TextLayout, WrapsAtSpacesAndLineBreaks) {
       {"siêu-dài-không-cách a", 50, {"siêu-dài-không-cách", "a"}},
       {"", 100, {""}},
   };
-  for (const Case& c : cases) EXPECT_EQ(wrap_text(c.text, c.width, ten_per_char), c.lines) << c.text << " @ " << c.width;
+  for (const Case& c : cases)
+    EXPECT_EQ(wrap_text(c.text, c.width, ten_per_char), c.lines) << c.text << " @ " << c.width;
 }
 
 TEST(TextLayout, EllipsisKeepsTheLongestStartThatFits) {
@@ -51,7 +53,8 @@ TEST(TextLayout, EllipsisKeepsTheLongestStartThatFits) {
       {"Phòng khách", 5, "…"},
       {"Phòng khách", 0, "…"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ellipsize(c.line, c.width, ten_per_char), c.shown) << c.line << " @ " << c.width;
+  for (const Case& c : cases)
+    EXPECT_EQ(ellipsize(c.line, c.width, ten_per_char), c.shown) << c.line << " @ " << c.width;
 }
 
 TEST(TextLayout, CutsNeverSplitACharacterOrItsAccent) {

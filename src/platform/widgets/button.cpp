@@ -4,10 +4,14 @@ namespace mopli {
 
 const BoxStyle& Button::Styles::of(State s) const {
   switch (s) {
-    case State::Hover: return hover;
-    case State::Pressed: return pressed;
-    case State::Disabled: return disabled;
-    default: return normal;
+    case State::Hover:
+      return hover;
+    case State::Pressed:
+      return pressed;
+    case State::Disabled:
+      return disabled;
+    default:
+      return normal;
   }
 }
 

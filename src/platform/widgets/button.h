@@ -61,7 +61,7 @@ class Button : public Panel {
 
   Styles styles_;
   std::array<Color, 4> caption_colors_{Color::hex(0xFFFFFF), Color::hex(0xFFFFFF), Color::hex(0xFFFFFF),
-                                        Color::hex(0xFFFFFF, 0.7f)};
+                                       Color::hex(0xFFFFFF, 0.7f)};
   Label* caption_ = nullptr;
   bool disabled_ = false;
   bool down_ = false, over_ = false;

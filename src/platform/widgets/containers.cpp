@@ -109,7 +109,8 @@ void BoxContainer::layout_children() {
   const float along = vertical_ ? size.y : size.x;
   const float room = along - gaps(kids.size(), separation_);
   std::vector<float> mins;
-  if (vertical_) mins = column_mins(kids, size.x);
+  if (vertical_)
+    mins = column_mins(kids, size.x);
   else
     for (Widget* c : kids) mins.push_back(c->minimum_size().x);
   std::vector<float> sizes = line_sizes(kids, mins, room);
@@ -155,7 +156,8 @@ std::vector<float> Grid::column_widths(const std::vector<Widget*>& kids, float w
 std::vector<float> Grid::row_heights(const std::vector<Widget*>& kids, const std::vector<float>& cols) {
   std::vector<float> h((kids.size() + cols.size() - 1) / std::max<size_t>(1, cols.size()), 0.0f);
   for (size_t i = 0; i < kids.size(); ++i)
-    h[i / cols.size()] = std::max(h[i / cols.size()], kids[i]->height_for_width(width_in(*kids[i], cols[i % cols.size()])));
+    h[i / cols.size()] =
+        std::max(h[i / cols.size()], kids[i]->height_for_width(width_in(*kids[i], cols[i % cols.size()])));
   return h;
 }
 

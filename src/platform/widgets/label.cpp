@@ -109,7 +109,9 @@ Vec2 Label::content_min_size() {
   return {w, block_height(lines.size())};
 }
 
-float Label::content_height_for_width(float w) { return block_height(wrap_ ? lines_at(w).size() : lines_at(1e9f).size()); }
+float Label::content_height_for_width(float w) {
+  return block_height(wrap_ ? lines_at(w).size() : lines_at(1e9f).size());
+}
 
 void Label::layout_children() {
   std::vector<std::string> lines = lines_at(size.x);

@@ -18,7 +18,8 @@ struct Held {
   std::weak_ptr<bool> alive;
   bool watcher = false;  // a scroll area watching a press that was not its own
   Held() = default;
-  explicit Held(Widget* x, bool watch = false) : w(x), alive(x ? x->lifetime_token() : std::weak_ptr<bool>{}), watcher(watch) {}
+  explicit Held(Widget* x, bool watch = false)
+      : w(x), alive(x ? x->lifetime_token() : std::weak_ptr<bool>{}), watcher(watch) {}
   Widget* get() const { return w && !alive.expired() ? w : nullptr; }
 };
 
@@ -34,10 +35,10 @@ struct Capture {
 };
 
 struct Tip {
-  Held target;          // the widget whose tooltip is wanted
-  double since = 0;     // when the wait began (tree time)
+  Held target;       // the widget whose tooltip is wanted
+  double since = 0;  // when the wait began (tree time)
   bool by_press = false;
-  int pointer = 0;      // the pointer held down, for a long press
+  int pointer = 0;  // the pointer held down, for a long press
   Held popup;
 };
 
@@ -200,7 +201,8 @@ bool route_motion(Widget& root, const InputEvent& ev) {
       Widget* w = h.get();
       if (!w) continue;
       Capture* now = capture_in(root, ev.pointer);
-      bool still = now && std::any_of(now->holders.begin(), now->holders.end(), [&](const Held& x) { return x.w == w; });
+      bool still =
+          now && std::any_of(now->holders.begin(), now->holders.end(), [&](const Held& x) { return x.w == w; });
       if (!still) continue;
       Vec2 local = w->to_local(ev.pos);
       w->on_drag(local);
@@ -210,8 +212,7 @@ bool route_motion(Widget& root, const InputEvent& ev) {
   }
   if (ev.pressed) return false;  // a drag that began outside every widget
   Widget* top = hit(root, ev.pos, parent_xform_of(root), false);
-  if (top) set_hover(top);
-  else if (in_nest(state().hovered.get(), root)) set_hover(nullptr);
+  if (top || in_nest(state().hovered.get(), root)) set_hover(top);
   if (!state().tip.by_press) arm_tip(root, ev.pos, false, ev.pointer);
   return top && chain_from(top, ev.pos).stopped;
 }
@@ -237,13 +238,14 @@ bool route_release(Widget& root, const InputEvent& ev) {
 
 }  // namespace
 
-Widget* hit_widget(Widget& root, Vec2 screen, bool ignored) { return hit(root, screen, parent_xform_of(root), ignored); }
-
 bool route_input(Widget& root, const InputEvent& ev) {
   switch (ev.kind) {
-    case InputEvent::Kind::Press: return route_press(root, ev);
-    case InputEvent::Kind::Motion: return route_motion(root, ev);
-    case InputEvent::Kind::Release: return route_release(root, ev);
+    case InputEvent::Kind::Press:
+      return route_press(root, ev);
+    case InputEvent::Kind::Motion:
+      return route_motion(root, ev);
+    case InputEvent::Kind::Release:
+      return route_release(root, ev);
     case InputEvent::Kind::Key:
     case InputEvent::Kind::Text: {
       Widget* f = state().focused.get();

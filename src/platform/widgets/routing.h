@@ -11,7 +11,5 @@ class Widget;
 bool route_input(Widget& root, const InputEvent& ev);
 // Per-frame work of a nest root: shows a tooltip once the pointer has rested long enough.
 void route_tick(Widget& root);
-// The topmost widget of a nest under a screen point; Ignore widgets count when `ignored`.
-Widget* hit_widget(Widget& root, Vec2 screen, bool ignored = false);
 
 }  // namespace mopli

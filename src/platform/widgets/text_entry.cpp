@@ -20,8 +20,10 @@ std::string one_line(std::string_view s) {
   std::string out;
   for (char ch : s) {
     auto c = static_cast<unsigned char>(ch);
-    if (c == '\n' || c == '\r' || c == '\t') out += ' ';
-    else if (c >= 0x20 && c != 0x7F) out += ch;
+    if (c == '\n' || c == '\r' || c == '\t')
+      out += ' ';
+    else if (c >= 0x20 && c != 0x7F)
+      out += ch;
   }
   return out;
 }
@@ -132,8 +134,10 @@ void TextEntry::on_press(Vec2 local) {
 }
 
 void TextEntry::on_focus(bool focused) {
-  if (focused) keyboard::show(screen_rect(), tree() ? tree()->visible_size() : Vec2{1080, 1920});
-  else keyboard::hide();
+  if (focused)
+    keyboard::show(screen_rect(), tree() ? tree()->visible_size() : Vec2{1080, 1920});
+  else
+    keyboard::hide();
   edited_at_ = tree() ? tree()->now_sec() : 0;
 }
 
@@ -144,21 +148,38 @@ bool TextEntry::on_key(const InputEvent& ev) {
   }
   if (!ev.key_down) return false;
   switch (ev.key) {
-    case SDLK_BACKSPACE: erase(prev_cut(text_, caret_), caret_); return true;
-    case SDLK_DELETE: erase(caret_, next_cut(text_, caret_)); return true;
-    case SDLK_LEFT: set_caret(prev_cut(text_, caret_)); return true;
-    case SDLK_RIGHT: set_caret(next_cut(text_, caret_)); return true;
-    case SDLK_HOME: set_caret(0); return true;
-    case SDLK_END: set_caret(text_.size()); return true;
+    case SDLK_BACKSPACE:
+      erase(prev_cut(text_, caret_), caret_);
+      return true;
+    case SDLK_DELETE:
+      erase(caret_, next_cut(text_, caret_));
+      return true;
+    case SDLK_LEFT:
+      set_caret(prev_cut(text_, caret_));
+      return true;
+    case SDLK_RIGHT:
+      set_caret(next_cut(text_, caret_));
+      return true;
+    case SDLK_HOME:
+      set_caret(0);
+      return true;
+    case SDLK_END:
+      set_caret(text_.size());
+      return true;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: submitted.emit(text_); return true;
+    case SDLK_KP_ENTER:
+      submitted.emit(text_);
+      return true;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: release_focus(); return true;
+    case SDLK_AC_BACK:
+      release_focus();
+      return true;
     case SDLK_v:
       if (!keyboard::command_held()) return false;
       insert(keyboard::clipboard_text());
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -54,8 +54,8 @@ class TextEntry : public Widget {
  private:
   const BoxStyle& current_style() const { return has_focus() ? focused_ : normal_; }
   Rect2 content_rect() const;
-  float text_x() const;                 // left edge of the text picture in the content area
-  float caret_x(size_t byte) const;     // caret position relative to the text picture's left
+  float text_x() const;              // left edge of the text picture in the content area
+  float caret_x(size_t byte) const;  // caret position relative to the text picture's left
   void erase(size_t from, size_t to);
   void edited();
 

@@ -89,8 +89,10 @@ std::string ellipsize(std::string_view line, float width, const MeasureFn& measu
   size_t lo = 0, hi = cuts.size() - 1;  // cuts[lo] fits (taken as given for 0), cuts[hi] does not
   while (hi - lo > 1) {
     size_t mid = (lo + hi) / 2;
-    if (measure(with_dots(cuts[mid])) <= width) lo = mid;
-    else hi = mid;
+    if (measure(with_dots(cuts[mid])) <= width)
+      lo = mid;
+    else
+      hi = mid;
   }
   return with_dots(cuts[lo]);
 }

@@ -18,8 +18,10 @@ void place_axis(float parent_pos, float parent_len, float a0, float a1, float o0
   len = end - pos;
   if (len >= min_len) return;
   float extra = min_len - len;
-  if (grow == Align::Begin) pos -= extra;
-  else if (grow == Align::Center) pos -= extra / 2;
+  if (grow == Align::Begin)
+    pos -= extra;
+  else if (grow == Align::Center)
+    pos -= extra / 2;
   len = min_len;
 }
 
@@ -161,9 +163,12 @@ void Widget::place_in_cell(Widget& child, Rect2 cell) {
   Vec2 mn = child.minimum_size();
   auto offset = [](Align a, float room, float len) {
     switch (a) {
-      case Align::Center: return (room - len) / 2;
-      case Align::End: return room - len;
-      default: return 0.0f;
+      case Align::Center:
+        return (room - len) / 2;
+      case Align::End:
+        return room - len;
+      default:
+        return 0.0f;
     }
   };
   float w = l.h_align == Align::Fill ? std::max(cell.size.x, mn.x) : mn.x;

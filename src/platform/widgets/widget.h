@@ -82,7 +82,7 @@ class Widget : public Node {
   Vec2 size;
   LayoutProps layout;
   Filter filter = Filter::Stop;
-  std::string tooltip;         // shown after a rest of the pointer (or a long press) on it
+  std::string tooltip;               // shown after a rest of the pointer (or a long press) on it
   SceneTree::AnimId scale_anim = 0;  // the running bounce, so that a new one replaces it
 
   // Pointer signals, with positions in this widget's coordinates.
@@ -185,7 +185,7 @@ class Widget : public Node {
   Widget* clip_parent_ = nullptr;  // the nearest clipping widget above, found by layout
   Rect2 drawn_clip_;               // where this widget's children were kept at the last draw
   bool drawn_clipped_ = false;
-  Vec2 placed_at_;                 // where layout last put it (an animation may move it on)
+  Vec2 placed_at_;  // where layout last put it (an animation may move it on)
   bool placed_ = false;
   bool dirty_ = true;
   bool min_valid_ = false, hfw_valid_ = false;
