@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -52,7 +53,35 @@ bool starts_with(std::string_view bytes, std::string_view magic) { return bytes.
 
 }  // namespace
 
+namespace {
+bool rate_ok(uint64_t hz) { return hz >= 8000 && hz <= 192000; }
+
+// True for a plain PCM or float RIFF/WAVE file (mono or stereo, 8 to 32 bits) whose chunks all
+// fit inside the file. SDL's loader trusts declared sizes, and its compressed formats are more
+// code than our sounds need, so anything else is refused before SDL sees it.
+bool plain_wav(std::string_view b) {
+  auto u16 = [&](size_t at) { return unsigned(uint8_t(b[at])) | unsigned(uint8_t(b[at + 1])) << 8; };
+  auto u32 = [&](size_t at) { return uint32_t(u16(at)) | uint32_t(u16(at + 2)) << 16; };
+  if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return false;
+  bool fmt_ok = false;
+  for (size_t at = 12; at + 8 <= b.size();) {
+    uint64_t len = u32(at + 4);
+    if (at + 8 + len > b.size()) return false;
+    if (b.substr(at, 4) == "fmt ") {
+      if (len < 16) return false;
+      unsigned tag = u16(at + 8), channels = u16(at + 10), bits = u16(at + 22);
+      uint32_t rate = u32(at + 12);
+      fmt_ok = (tag == 1 || tag == 3) && (channels == 1 || channels == 2) && (bits == 8 || bits == 16 || bits == 32) &&
+               rate_ok(rate);
+    }
+    at += 8 + len + (len & 1);
+  }
+  return fmt_ok;
+}
+}  // namespace
+
 std::optional<Sound> decode_wav(std::string_view bytes) {
+  if (!plain_wav(bytes)) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;
   SDL_AudioSpec spec{};
@@ -64,14 +93,65 @@ std::optional<Sound> decode_wav(std::string_view bytes) {
   return sound;
 }
 
+namespace {
+
+// vorbisfile reads through these callbacks from a block of memory.
+struct MemoryReader {
+  std::string_view bytes;
+  size_t pos = 0;
+};
+
+size_t mem_read(void* out, size_t size, size_t count, void* src) {
+  auto* r = static_cast<MemoryReader*>(src);
+  size_t want = size * count, left = r->bytes.size() - r->pos;
+  size_t n = std::min(want, left);
+  std::memcpy(out, r->bytes.data() + r->pos, n);
+  r->pos += n;
+  return size ? n / size : 0;
+}
+
+int mem_seek(void* src, ogg_int64_t offset, int whence) {
+  auto* r = static_cast<MemoryReader*>(src);
+  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(r->pos) : ogg_int64_t(r->bytes.size());
+  ogg_int64_t to = base + offset;
+  if (to < 0 || to > ogg_int64_t(r->bytes.size())) return -1;
+  r->pos = size_t(to);
+  return 0;
+}
+
+long mem_tell(void* src) { return long(static_cast<MemoryReader*>(src)->pos); }
+
+}  // namespace
+
 std::optional<Sound> decode_ogg(std::string_view bytes) {
-  int channels = 0, rate = 0;
-  short* pcm = nullptr;
-  int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                        static_cast<int>(bytes.size()), &channels, &rate, &pcm);
-  std::unique_ptr<short, decltype(&std::free)> owned(pcm, &std::free);
-  if (frames <= 0 || !pcm) return std::nullopt;
-  return convert(pcm, frames * channels * static_cast<int>(sizeof(short)), AUDIO_S16SYS, channels, rate);
+  constexpr size_t MAX_SAMPLES = size_t(48000) * 2 * 60 * 10;  // ten minutes of stereo
+  MemoryReader reader{bytes};
+  OggVorbis_File vf;
+  const ov_callbacks callbacks{mem_read, mem_seek, nullptr, mem_tell};
+  if (ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks) != 0) return std::nullopt;
+  const vorbis_info* info = ov_info(&vf, -1);
+  std::vector<short> pcm;
+  int channels = info ? info->channels : 0;
+  int rate = info ? static_cast<int>(info->rate) : 0;
+  if (channels > 0 && channels <= 2 && rate_ok(uint64_t(rate))) {
+    char chunk[16384];
+    int section = 0;
+    for (;;) {
+      long got = ov_read(&vf, chunk, sizeof chunk, 0, 2, 1, &section);
+      if (got == OV_HOLE) continue;  // a gap in the stream: keep reading
+      if (got <= 0) break;
+      const vorbis_info* now = ov_info(&vf, -1);
+      if (!now || now->channels != channels || now->rate != rate) break;  // a chained stream that differs
+      size_t n = size_t(got) / sizeof(short);
+      size_t at = pcm.size();
+      pcm.resize(at + n);
+      std::memcpy(pcm.data() + at, chunk, n * sizeof(short));
+      if (pcm.size() > MAX_SAMPLES) break;
+    }
+  }
+  ov_clear(&vf);
+  if (pcm.empty()) return std::nullopt;
+  return convert(pcm.data(), static_cast<int>(pcm.size() * sizeof(short)), AUDIO_S16SYS, channels, rate);
 }
 
 std::optional<Sound> decode_sound(std::string_view bytes) {
