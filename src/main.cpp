@@ -8,11 +8,13 @@
 #include "platform/switches.h"
 #include "platform/system.h"
 #include "audio/sfx.h"
+#include "level/level_screen.h"
 #include "platform/user_dir.h"
 #include "startup/empty_screen.h"
 #include "startup/routing.h"
 #include "startup/services.h"
 #include "state/game_state.h"
+#include "ui/ui_kit.h"
 #include "startup/startup_screen.h"
 
 using namespace mopli;
@@ -52,14 +54,15 @@ int main(int argc, char** argv) {
     sound.haptics_on = haptics_on;
   });
   install_services(&state, &sound, &app);
+  UIKit::translate = [&state](const std::string& s) { return state.T(s); };
 
   SceneTree& tree = app.tree();
   struct Stand { const char* screen; const char* title; const char* shots_switch; };
-  for (Stand s : {Stand{"scenes/hub", "Thị trấn", "--hub-shots"}, Stand{"scenes/studio", "Xưởng nhà", "--studio-shots"},
-                  Stand{"scenes/game", "Dọn phòng", "--bot"}}) {
+  for (Stand s : {Stand{"scenes/hub", "Thị trấn", "--hub-shots"}, Stand{"scenes/studio", "Xưởng nhà", "--studio-shots"}}) {
     std::string shot = sw.has(s.shots_switch) ? capture_dir(sw) + "/" + (s.screen + 7) + std::string(".png") : "";
     tree.register_screen(s.screen, [&app, s, shot] { return std::make_unique<EmptyScreen>(app, s.title, shot); });
   }
+  tree.register_screen("scenes/game", [&sw] { return std::make_unique<LevelScreen>(sw); });
   tree.register_screen("startup", [&sw] {
     return std::make_unique<StartupScreen>([&sw] {
       GameState& gs = game_state();
