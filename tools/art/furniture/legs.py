@@ -15,7 +15,7 @@ def _taper(doc, t, x, top, bottom, w, side):
 
 
 def _splay(doc, t, x, top, bottom, w, side):
-    dx = side * (bottom - top) * 0.28
+    dx = side * min((bottom - top) * 0.28, 24)
     b = w * 0.28
     doc.part(path("M {l} {t} H {r} L {rb} {bt} Q {rb} {b} {xb} {b} Q {lb} {b} {lb} {bt} Z".format(
         l=x - w / 2, r=x + w / 2, t=top, lb=x + dx - b, rb=x + dx + b, bt=bottom - b, b=bottom, xb=x + dx)),

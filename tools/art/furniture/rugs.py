@@ -88,8 +88,7 @@ def _seaside(doc, t, cx, cy, rx, ry):
             cx + rx * 0.45 * math.cos(a + 0.2), cy + ry * 0.45 * math.sin(a + 0.2),
             cx + rx * 0.58 * math.cos(a), cy + ry * 0.58 * math.sin(a)), shade(t.rug, 0.82), 3, 0.7)
     doc.add('<path d="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round" '
-            'transform="translate(%g %g) scale(1 0.62) translate(%g %g)"/>'
-            % (_star_path(0, 0, 44, 4, 0.3), "#F5F2EA", OUTLINE, cx, cy, 0, 0))
+            'transform="translate(%g %g) scale(1 0.62)"/>' % (_star_path(0, 0, 44, 4, 0.3), "#F5F2EA", OUTLINE, cx, cy))
 
 
 def _bamboo(doc, t, cx, cy, rx, ry):

@@ -58,7 +58,7 @@ def sofa(doc, t):
 def cushions(doc, t):
     """Two plump floor cushions, a large one and a smaller one leaning on it."""
     pat = fabric_pattern(doc, t)
-    doc.contact_shadow(146, 138, 128, 9)
+    doc.contact_shadow(142, 138, 118, 9)
     _pouf(doc, t, t.fabric, pat, 140, 100, 118, 40)
     _piping(doc, t, "M 30 108 C 70 126 210 126 250 108")
     with doc.g('transform="rotate(-8 96 56)"'):

@@ -2,7 +2,7 @@
 import math
 
 from patterns import fabric_pattern
-from svgkit import LIGHT, OUTLINE, circle, ellipse, mix, path, rect, shade
+from svgkit import LIGHT, OUTLINE, ellipse, mix, path, rect, shade
 
 _POLE = "M 80 552 V 250 C 80 118 122 52 170 50 C 196 49 200 74 196 96"
 

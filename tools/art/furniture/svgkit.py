@@ -39,10 +39,11 @@ class Doc:
             '<stop offset="1" stop-color="%s"/></linearGradient>')
             % (gid, x2, y2, mix(colour, LIGHT, light), colour, shade(colour, dark)))
 
-    def blur(self, std):
-        fid = "blur%d" % round(std * 10)
+    def blur(self, std, std_y=None):
+        std_y = std if std_y is None else std_y
+        fid = "blur%d_%d" % (round(std * 10), round(std_y * 10))
         return self.define(fid, '<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%">'
-                                '<feGaussianBlur stdDeviation="%g"/></filter>' % (fid, std))
+                                '<feGaussianBlur stdDeviation="%g %g"/></filter>' % (fid, std, std_y))
 
     def wall_shadow(self):
         """Drop shadow of a thing hung on the wall: down and a little right, soft."""
@@ -82,9 +83,11 @@ class Doc:
         self.line(d, LIGHT, width, opacity)
 
     def contact_shadow(self, cx, cy, rx, ry, opacity=0.24):
-        """Soft shadow where a standing piece meets the floor, a little right of centre."""
+        """Soft shadow where a standing piece meets the floor, a little right of centre; flattened
+        when needed so its blur ends inside the picture."""
+        ry = min(ry, max(2.5, (self.h - cy) / 1.9))
         self.add('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" opacity="%g" filter="url(#%s)"/>'
-                 % (cx + rx * 0.04, cy, rx, ry, SHADOW, opacity, self.blur(max(3, rx * 0.06))))
+                 % (cx + rx * 0.04, cy, rx, ry, SHADOW, opacity, self.blur(max(3, rx * 0.05), min(ry * 0.4, 4))))
 
     @contextlib.contextmanager
     def g(self, attrs):

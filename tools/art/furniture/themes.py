@@ -9,9 +9,9 @@ its accent), rug / rug2 (body and border), bed / bed2 (cat bed rim and cushion),
 hands, handles), lampshade, pot / pot2 (plant pot and its band), leaf, accent (knobs, buttons),
 books (spines), pattern / pattern_col (the fabric print), legs (leg shape), trim (gold piping or
 None), lights (the garland's motif), scene (the poster's picture), clock (the clock's face), and
-extra: "frame" (the poster's frame when not the wood or the trim).
+frame (the poster's frame when neither the trim nor the wood).
 """
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 
 @dataclass(frozen=True)
@@ -39,7 +39,7 @@ class Theme:
     lights: str = "star"
     scene: str = "hills"
     clock: str = "plain"
-    extra: dict = field(default_factory=dict)
+    frame: str = None
 
 
 THEMES = [
@@ -81,7 +81,7 @@ THEMES = [
           pot="#3D3C72", pot2="#F2C14E", leaf="#5FAFA0", accent="#F2C14E",
           books=("#B79AE2", "#7FB5D9", "#F2C14E", "#E8A9A2", "#6FB3AC"),
           pattern="stars", pattern_col="#F4ECFF", legs="cone", lights="planet", scene="space", clock="planet",
-          extra={"frame": "#C8CCE0"}),
+          frame="#C8CCE0"),
     Theme("royal", wood="#F3EAD6", paint="#F3EAD6", fabric="#B83A4B", fabric2="#E9B949", rug="#B83A4B",
           rug2="#E9B949", bed="#B83A4B", bed2="#F3EAD6", metal="#E2AE3C", lampshade="#F3E2B8",
           pot="#E9B949", pot2="#B83A4B", leaf="#5E9E62", accent="#E9B949",

@@ -7,7 +7,7 @@ from svgkit import LIGHT, OUTLINE, circle, ellipse, mix, path, rect, shade
 
 
 def _frame_colour(t):
-    return t.trim or t.extra.get("frame", t.wood)
+    return t.trim or t.frame or t.wood
 
 
 def poster(doc, t):
@@ -46,7 +46,8 @@ def clock(doc, t):
     style = _CLOCKS[t.clock]
     cx, cy = 74, 72
     rim = style["rim"] if style["rim"].startswith("#") else getattr(t, style["rim"])
-    with doc.g('filter="url(#%s)"' % doc.wall_shadow()):
+    with doc.g('transform="translate(%g %g) scale(0.92) translate(%g %g)" filter="url(#%s)"'
+               % (cx - 2, cy - 3, -cx, -cy, doc.wall_shadow())):
         if t.clock == "ornate":
             doc.part(path(_scallops(cx, cy, 66, 58, 16)), rim)
         else:
@@ -128,7 +129,7 @@ def garland(doc, t):
     a, b, sag = (24, 24), (516, 24), 120
     d = "M %g %g Q %g %g %g %g" % (a[0], a[1], (a[0] + b[0]) / 2, a[1] + sag * 2 * 0.62, b[0], b[1])
     doc.line(d, OUTLINE, 6)
-    doc.line(d, t.extra.get("string", "#8C7B6B"), 2.5)
+    doc.line(d, "#8C7B6B", 2.5)
     for x, y in (a, b):
         doc.part(circle(x, y, 7), t.accent, sw=3)
     draw, glow = MOTIFS[t.lights]

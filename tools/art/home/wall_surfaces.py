@@ -1,6 +1,5 @@
 """The surfaces of the wall finishes. Each `draw(w, h)` returns (defs, body) covering the wall
 from the top down to h, where the skirting board begins; "skirting" is its colour and line."""
-import math
 import random
 
 LIGHT = "#FFF8E8"
