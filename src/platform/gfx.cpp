@@ -22,6 +22,11 @@ std::function<void(unsigned)>& program_deleter() {
 }
 }  // namespace
 
+unsigned& gl_context_generation() {
+  static unsigned gen = 0;
+  return gen;
+}
+
 void set_gl_deleters(std::function<void(unsigned)> texture, std::function<void(unsigned)> program) {
   texture_deleter() = std::move(texture);
   program_deleter() = std::move(program);
@@ -44,7 +49,7 @@ TexturePtr Texture::from_bytes(int w, int h, PixelFormat fmt, const uint8_t* dat
 }
 
 Texture::~Texture() {
-  if (gl_id && texture_deleter()) texture_deleter()(gl_id);
+  if (gl_id && gl_gen == gl_context_generation() && texture_deleter()) texture_deleter()(gl_id);
 }
 
 void Texture::update(const uint8_t* data) {
@@ -84,7 +89,7 @@ ShaderPtr Shader::from_source(std::string name, std::string frag_source) {
 }
 
 Shader::~Shader() {
-  if (gl_program && program_deleter()) program_deleter()(gl_program);
+  if (gl_program && gl_gen == gl_context_generation() && program_deleter()) program_deleter()(gl_program);
 }
 
 void DrawList::quad(const Rect2& rect, TexturePtr tex, Color color, Rect2 uv, MaterialPtr material, Blend blend) {

@@ -36,10 +36,10 @@ class Texture {
   bool repeat = false;  // texture coordinates wrap instead of clamping
   bool linear = true;   // linear filtering; false gives nearest
 
-  // Back-end state.
+  // Back-end state; gl_gen is the GL context the id belongs to (ids die with their context).
   unsigned gl_id = 0;
+  unsigned gl_gen = 0;
   bool dirty = true;
-  bool gl_repeat = false;
 
  private:
   int w_ = 0, h_ = 0;
@@ -65,7 +65,8 @@ class Shader {
   const std::string& source() const { return source_; }
   ~Shader();
 
-  unsigned gl_program = 0;  // back-end state
+  unsigned gl_program = 0;  // back-end state, valid in context gl_gen
+  unsigned gl_gen = 0;
   bool gl_failed = false;
 
  private:
@@ -122,6 +123,8 @@ class DrawList {
 }  // namespace mopli
 
 namespace mopli {
-// The GL back end registers how its objects are released (textures, programs).
+// The GL back end registers how its objects are released (textures, programs), and counts its
+// contexts: a resource made in an earlier context is made again, never used or deleted there.
 void set_gl_deleters(std::function<void(unsigned)> texture, std::function<void(unsigned)> program);
+unsigned& gl_context_generation();
 }  // namespace mopli

@@ -91,6 +91,7 @@ GLuint link(const std::string& frag, const std::string& name) {
 class GlRenderer : public Renderer {
  public:
   bool init() {
+    gen_ = ++gl_context_generation();
     default_program_ = link(DEFAULT_FRAG, "default");
     if (!default_program_) return false;
     glGenVertexArrays(1, &vao_);
@@ -116,6 +117,7 @@ class GlRenderer : public Renderer {
 
   ~GlRenderer() override {
     set_gl_deleters({}, {});
+    ++gl_context_generation();  // what this context made is gone with it
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
@@ -201,6 +203,11 @@ class GlRenderer : public Renderer {
   }
 
   void upload(Texture& t) {
+    if (t.gl_gen != gen_) {  // made in an earlier context, or never uploaded
+      t.gl_id = 0;
+      t.gl_gen = gen_;
+      t.dirty = true;
+    }
     bool created = false;
     if (!t.gl_id) {
       glGenTextures(1, &t.gl_id);
@@ -254,6 +261,11 @@ class GlRenderer : public Renderer {
   }
 
   GLuint program_for(Shader& s) {
+    if (s.gl_gen != gen_) {
+      s.gl_program = 0;
+      s.gl_failed = false;
+      s.gl_gen = gen_;
+    }
     if (!s.gl_program && !s.gl_failed) {
       s.gl_program = link(s.source(), s.name());
       s.gl_failed = s.gl_program == 0;
@@ -299,6 +311,7 @@ class GlRenderer : public Renderer {
   Blend batch_blend_ = Blend::Alpha;
   Vec2 logical_;
   int fb_w_ = 0, fb_h_ = 0;
+  unsigned gen_ = 0;
 };
 
 }  // namespace

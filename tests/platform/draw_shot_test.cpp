@@ -88,3 +88,25 @@ TEST(DrawShot, ShaderWithTwoTexturesAndVietnameseLabel) {
   EXPECT_GT(ink, 2000);
   EXPECT_EQ(stray, 0);
 }
+
+TEST(DrawShot, CachedTexturesSurviveANewContext) {
+  // The text cache keeps its textures across apps; each new GL context must upload them again,
+  // or a stale id draws an empty (black) texture where the glyphs should be.
+  TextStyle style;
+  style.size = 120;
+  style.weight = FontWeight::Black;
+  for (int run = 0; run < 2; ++run) {
+    auto root = std::make_unique<Node>();
+    root->add<ColorRect>(Vec2{1080, 1920}, Color::hex(0xFFFFFF));
+    if (run == 0) root->add<Sprite>(text_texture("first", style)).position = {100, 600};
+    auto& word = root->add<Sprite>(text_texture("Mopli", style));
+    word.position = {100, 100};
+    Image img = render_offscreen(std::move(root), 1080, 1920);
+    ASSERT_FALSE(img.empty());
+    int ink = 0, area = 0;
+    for (int y = 100; y < 100 + int(word.size.y); ++y)
+      for (int x = 100; x < 100 + int(word.size.x); ++x, ++area) ink += px(img, x, y)[0] < 128 ? 1 : 0;
+    EXPECT_GT(ink, area / 10) << "run " << run;
+    EXPECT_LT(ink, area * 6 / 10) << "run " << run << ": a solid box, not glyphs";
+  }
+}
