@@ -212,17 +212,22 @@ int text_pad(const TextStyle& s) {
   return std::max(static_cast<int>(std::ceil(embolden_radius(s) - 1e-4f)), outline_px(s));
 }
 
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using WidthTable = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+
 // Shaped width of a text at a size, remembered: layout measures the same words again and
 // again. Every weight shares the face's advances (emboldening only grows the strokes).
 int shaped_width(std::string_view utf8, float size) {
-  static std::unordered_map<std::string, int> cache;
-  std::string key = std::to_string(std::lround(size)) + '|';
-  key.append(utf8);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  static std::map<long, WidthTable> tables;  // by size in pixels
+  WidthTable& table = tables[std::lround(size)];
+  if (auto it = table.find(utf8); it != table.end()) return it->second;
   int w = 0;
   for (const Run& r : runs_of(utf8, size)) w += run_width(r, size);
-  if (cache.size() > 8192) cache.clear();
-  cache.emplace(std::move(key), w);
+  if (table.size() > 4096) table.clear();
+  table.emplace(std::string(utf8), w);
   return w;
 }
 

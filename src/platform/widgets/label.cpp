@@ -70,6 +70,7 @@ void Label::set_overrun(Overrun o) {
 
 void Label::changed() {
   textures_valid_ = false;
+  for (Breaking& b : breakings_) b.width = -1;
   queue_layout();
 }
 
@@ -84,7 +85,10 @@ float Label::block_height(size_t n) const {
   return static_cast<float>(std::max<size_t>(n, 1) - 1) * line_advance(style_) + line;
 }
 
-std::vector<std::string> Label::lines_at(float width) const {
+const std::vector<std::string>& Label::lines_at(float width) const {
+  if (!wrap_ && overrun_ != Overrun::Ellipsis) width = 0;  // the lines do not depend on it
+  for (const Breaking& b : breakings_)
+    if (b.width == width) return b.lines;
   auto m = [this](std::string_view s) { return measure(s); };
   std::vector<std::string> lines;
   if (wrap_) {
@@ -97,12 +101,15 @@ std::vector<std::string> Label::lines_at(float width) const {
   }
   if (overrun_ == Overrun::Ellipsis)
     for (auto& l : lines) l = ellipsize(l, width, m);
-  return lines;
+  Breaking& slot = breakings_[next_breaking_];
+  next_breaking_ = 1 - next_breaking_;
+  slot = {width, std::move(lines)};
+  return slot.lines;
 }
 
 Vec2 Label::content_min_size() {
   if (wrap_) return {0, block_height(lines_at(0).size())};
-  std::vector<std::string> lines = lines_at(1e9f);
+  const std::vector<std::string>& lines = lines_at(1e9f);
   float w = 0;
   if (overrun_ == Overrun::Show)
     for (const auto& l : lines) w = std::max(w, measure(l));
@@ -114,15 +121,17 @@ float Label::content_height_for_width(float w) {
 }
 
 void Label::layout_children() {
-  std::vector<std::string> lines = lines_at(size.x);
+  const std::vector<std::string>& lines = lines_at(size.x);
   if (lines != lines_) {
-    lines_ = std::move(lines);
+    lines_ = lines;
     textures_valid_ = false;
   }
   Widget::layout_children();
 }
 
 void Label::paint(Painter& painter) {
+  const float overhang = static_cast<float>(text_pad(style_));
+  if (!painter.visible(Rect2({}, size).grow(overhang))) return;  // scrolled away: no pictures made yet
   if (!textures_valid_) {
     textures_.clear();
     for (const auto& l : lines_) textures_.push_back(l.empty() ? nullptr : text_texture(l, style_));
@@ -132,7 +141,7 @@ void Label::paint(Painter& painter) {
   auto offset = [](Align a, float room, float len) {
     return a == Align::Center ? (room - len) / 2 : a == Align::End ? room - len : 0.0f;
   };
-  const float advance = line_advance(style_), pad = static_cast<float>(text_pad(style_));
+  const float advance = line_advance(style_), pad = overhang;
   float y = offset(v_align_, size.y, block_height(lines_.size()));
   for (const TexturePtr& t : textures_) {
     if (t) {

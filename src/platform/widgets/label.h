@@ -54,7 +54,7 @@ class Label : public Widget {
   void paint(Painter& p) override;
 
  private:
-  std::vector<std::string> lines_at(float width) const;
+  const std::vector<std::string>& lines_at(float width) const;
   float measure(std::string_view s) const;
   void changed();
 
@@ -66,6 +66,13 @@ class Label : public Widget {
   Overrun overrun_ = Overrun::Show;
   std::vector<std::string> lines_;
   std::vector<TexturePtr> textures_;
+  // The last two breakings asked for (layout asks for the same widths again and again).
+  struct Breaking {
+    float width = -1;
+    std::vector<std::string> lines;
+  };
+  mutable Breaking breakings_[2];
+  mutable int next_breaking_ = 0;
   bool textures_valid_ = false;
 };
 

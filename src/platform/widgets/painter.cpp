@@ -33,6 +33,11 @@ Painter::Painter(DrawList& dl, const Rect2* clip) : dl_(&dl) {
   empty_ = clip->size.x <= 0 || clip->size.y <= 0;
 }
 
+bool Painter::visible(const Rect2& local) const {
+  Rect2 unused;
+  return !empty_ && (!clipping_ || intersect(local, clip_, unused));
+}
+
 Painter Painter::clipped_to(const Rect2& local) const {
   Painter p = *this;
   if (!clipping_) {

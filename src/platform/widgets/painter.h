@@ -14,6 +14,8 @@ class Painter {
 
   void quad(const Rect2& r, TexturePtr tex = nullptr, Color color = {}, Rect2 uv = {0, 0, 1, 1},
             MaterialPtr material = nullptr, Blend blend = Blend::Alpha);
+  // Whether anything drawn inside a local rectangle could show (cheap culling).
+  bool visible(const Rect2& local) const;
   // The same painter further clipped to a rectangle in local coordinates.
   Painter clipped_to(const Rect2& local) const;
   // A local point moved so that it falls on a whole screen pixel (crisp text and pictures).
