@@ -76,9 +76,6 @@ std::unique_ptr<Button> UIKit::button(const std::string& text, Color col, int si
   cap.set_text(text);
   b->set_caption_colors({Color::hex(0xFFFFFF), Color::hex(0xFFFFFF), Color::hex(0xFFFFFF), Color::hex(0xFFFFFF, 0.7f)});
   b->layout.min_size.y = min_h;
-  b->pressed.connect([] {
-    if (play_sound) play_sound("tap");
-  });
   return b;
 }
 

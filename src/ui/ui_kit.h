@@ -54,8 +54,6 @@ class UIKit {
   // --- Hooks, set once at start-up ---
   // Translates a shown text (identity until set).
   static inline std::function<std::string(const std::string&)> translate;
-  // Plays a named sound (silent until set); buttons play "tap" when pressed.
-  static inline std::function<void(const std::string&)> play_sound;
   static std::string T(const std::string& text) { return translate ? translate(text) : text; }
 
   // --- Fonts: the two emboldened weights of the interface font ---

@@ -101,11 +101,12 @@ TEST(DrawShot, CachedTexturesSurviveANewContext) {
     if (run == 0) root->add<Sprite>(text_texture("first", style)).position = {100, 600};
     auto& word = root->add<Sprite>(text_texture("Mopli", style));
     word.position = {100, 100};
+    const Vec2 size = word.size;  // the tree is gone after rendering
     Image img = render_offscreen(std::move(root), 1080, 1920);
     ASSERT_FALSE(img.empty());
     int ink = 0, area = 0;
-    for (int y = 100; y < 100 + int(word.size.y); ++y)
-      for (int x = 100; x < 100 + int(word.size.x); ++x, ++area) ink += px(img, x, y)[0] < 128 ? 1 : 0;
+    for (int y = 100; y < 100 + int(size.y); ++y)
+      for (int x = 100; x < 100 + int(size.x); ++x, ++area) ink += px(img, x, y)[0] < 128 ? 1 : 0;
     EXPECT_GT(ink, area / 10) << "run " << run;
     EXPECT_LT(ink, area * 6 / 10) << "run " << run << ": a solid box, not glyphs";
   }

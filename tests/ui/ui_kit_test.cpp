@@ -9,17 +9,12 @@ using namespace mopli;
 
 namespace {
 
-// Sets the kit's hooks for one test and puts the defaults back after it.
+// Sets the kit's translation for one test and puts the default back after it.
 struct Kit : WidgetFixture {
-  std::vector<std::string> sounds;
   void SetUp() override {
     UIKit::translate = [](const std::string& t) { return t == "Dọn" ? std::string("Clean") : t; };
-    UIKit::play_sound = [this](const std::string& s) { sounds.push_back(s); };
   }
-  void TearDown() override {
-    UIKit::translate = nullptr;
-    UIKit::play_sound = nullptr;
-  }
+  void TearDown() override { UIKit::translate = nullptr; }
 };
 
 TEST(UIKitStyles, BoxDefaultsAndBorder) {
@@ -97,14 +92,11 @@ TEST(UIKitStyles, WeightsAndLabels) {
   EXPECT_EQ(icon->filter, Filter::Ignore);
 }
 
-TEST_F(Kit, LabelsAndButtonsShowTranslatedTextAndButtonsTap) {
+TEST_F(Kit, LabelsAndButtonsShowTranslatedText) {
   EXPECT_EQ(UIKit::label("Dọn", 20)->shown_text(), "Clean");
   auto& b = put(UIKit::button("Dọn"));
   EXPECT_EQ(b.caption().shown_text(), "Clean");
   EXPECT_EQ(b.text(), "Dọn");
-  frame();
-  tap(b.screen_rect().center());
-  EXPECT_EQ(sounds, std::vector<std::string>{"tap"});
 }
 
 TEST_F(Kit, PopBouncesAboutTheCentreAndSettlesAtOne) {
