@@ -134,7 +134,7 @@ void Sfx::_step_loops(double dt_sec) {
 void Sfx::play_music(std::string_view name) {
   if (name == _music_name && _music.playing()) return;
   _music_name = std::string(name);
-  const std::optional<Sound>& track = _cache.get(music_path(name));
+  const std::optional<Sound>& track = _cache.get_encoded(music_path(name));
   if (!track) return;
   _music_old = std::move(_music);  // an older fading voice is discarded here
   _music_old_fade = Fade{};
@@ -202,6 +202,7 @@ void Sfx::process(double dt_sec) {
   _step_filter(dt_sec);
   _step_loops(dt_sec);
   _step_music(dt_sec);
+  _mixer.feed();
 }
 
 }  // namespace mopli

@@ -7,7 +7,8 @@
 //   - loops (names ending in "_loop") sound only while `drive` is called for them every frame,
 //     and fade out by themselves when the calls stop;
 //   - music ("assets/music/<name>.ogg") loops, cross-fades on a change of track and ducks under
-//     the tool sounds while `duck(true)` is called every frame;
+//     the tool sounds while `duck(true)` is called every frame; it stays encoded in memory and
+//     is decoded a little ahead of playback, topped up by `process`;
 //   - `buzz` vibrates phones, throttled.
 // Tonal one-shots play straight to the main output; every other one-shot and every loop plays
 // on the "ASMR" bus through one shared low-pass filter whose cutoff follows the loops'

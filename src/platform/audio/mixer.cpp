@@ -1,6 +1,7 @@
 // The main-loop half of the mixer: buses, voices and their parameters.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/audio/mixer_state.h"
 
@@ -26,6 +27,37 @@ void edit_bus(State& s, int bus, Edit edit) {
 }
 
 const Sound NO_SOUND;
+
+constexpr int64_t FEED_BUDGET = 9600;  // frames decoded per stream and frame at most: 0.2 s
+constexpr int RENDER_CHUNK = 4096;     // frames an offline render mixes between feeds
+
+Source source_of(const Sound& sound, SoundStream* stream) {
+  Source src;
+  src.pcm = sound.pcm.get();
+  src.ring = stream ? &stream->ring() : nullptr;
+  if (!src) return Source{};
+  src.loop = sound.loop && sound.loop_end > sound.loop_begin;
+  src.loop_begin = std::clamp<int64_t>(sound.loop_begin, 0, sound.frames());
+  src.loop_end = std::clamp<int64_t>(sound.loop_end, src.loop_begin, sound.frames());
+  return src;
+}
+
+// Frees the retired streams that no mix pass reads any more. The mix side is looked at only
+// between passes, under the lock; the freeing itself happens after the lock.
+void collect_streams(State& s) {
+  auto& retired = s.owner.retired;
+  if (retired.empty()) return;
+  auto in_use = [&](const std::unique_ptr<SoundStream>& stream) {
+    return std::any_of(std::begin(s.mix.voices), std::end(s.mix.voices),
+                       [&](const VoiceMix& v) { return v.state != Run::idle && v.src.ring == &stream->ring(); });
+  };
+  auto unused = retired.end();
+  {
+    std::lock_guard guard(s.shared.lock);
+    if (!s.shared.mixing) unused = std::partition(retired.begin(), retired.end(), in_use);
+  }
+  retired.erase(unused, retired.end());
+}
 
 }  // namespace
 
@@ -118,12 +150,46 @@ int Mixer::voices_in_use() const {
 void Mixer::_release_voice(int id) {
   s_->owner.in_use[id] = false;
   s_->owner.sounds[id] = Sound();
-  edit_voice(*s_, id, [](VoiceParams& p) { p.run = false; });
+  edit_voice(*s_, id, [](VoiceParams& p) {
+    p.run = false;
+    p.source = Source{};
+  });
+  _retire(std::move(s_->owner.streams[id]));
+}
+
+void Mixer::_retire(std::unique_ptr<SoundStream> stream) {
+  if (!stream) return;
+  stream->halt();
+  s_->owner.retired.push_back(std::move(stream));
+  collect_streams(*s_);
+}
+
+void Mixer::_feed(int64_t budget) {
+  for (auto& stream : s_->owner.streams)
+    if (stream) stream->feed(SoundStream::LEAD, budget);
+}
+
+void Mixer::feed() {
+  _feed(FEED_BUDGET);
+  collect_streams(*s_);
+}
+
+size_t Mixer::stream_memory_bytes() const {
+  size_t bytes = 0;
+  for (const auto& stream : s_->owner.streams)
+    if (stream) bytes += stream->memory_bytes();
+  for (const auto& stream : s_->owner.retired) bytes += stream->memory_bytes();
+  return bytes;
 }
 
 std::vector<float> Mixer::render(int frames) {
   std::vector<float> out(static_cast<size_t>(std::max(frames, 0)) * 2);
-  render_into(out.data(), frames);
+  render_into(out.data(), 0);  // takes up new starts first, so their rings have room below
+  for (int done = 0; done < frames; done += RENDER_CHUNK) {
+    _feed(SoundStream::LEAD);
+    render_into(out.data() + 2 * done, std::min(RENDER_CHUNK, frames - done));
+  }
+  collect_streams(*s_);
   return out;
 }
 
@@ -150,13 +216,12 @@ void Voice::set_sound(const Sound& sound) {
   OwnerSide& owner = mixer_->s_->owner;
   if (sound.pcm) owner.kept.insert(sound.pcm);
   owner.sounds[id_] = sound;
+  std::unique_ptr<SoundStream> old = std::exchange(owner.streams[id_], SoundStream::open(sound));
   edit_voice(*mixer_->s_, id_, [&](VoiceParams& p) {
-    p.pcm = sound.pcm.get();
-    p.loop = sound.loop && sound.loop_end > sound.loop_begin;
-    p.loop_begin = std::clamp<int64_t>(sound.loop_begin, 0, sound.frames());
-    p.loop_end = std::clamp<int64_t>(sound.loop_end, p.loop_begin, sound.frames());
+    p.source = source_of(sound, owner.streams[id_].get());
     p.run = false;
   });
+  mixer_->_retire(std::move(old));
 }
 
 const Sound& Voice::sound() const { return mixer_ ? mixer_->s_->owner.sounds[id_] : NO_SOUND; }
@@ -195,17 +260,25 @@ double Voice::rate() const {
 void Voice::play(double from_sec) {
   if (!mixer_) return;
   int64_t frames = sound().frames();
-  if (frames <= 0) return;
+  SoundStream* stream = mixer_->s_->owner.streams[id_].get();
+  if (frames <= 0 || (sound().streamed() && !stream)) return;
   double start = std::clamp(from_sec * AUDIO_RATE, 0.0, static_cast<double>(frames - 1));
+  int64_t run = 0;
+  if (stream) {
+    start = std::floor(start);  // a stream starts on a frame
+    run = stream->start(static_cast<int64_t>(start));
+  }
   edit_voice(*mixer_->s_, id_, [&](VoiceParams& p) {
     p.run = true;
     p.start_gen += 1;
     p.start_frame = start;
+    p.ring_run = run;
   });
 }
 
 void Voice::stop() {
   if (!mixer_) return;
+  if (SoundStream* stream = mixer_->s_->owner.streams[id_].get()) stream->halt();
   edit_voice(*mixer_->s_, id_, [](VoiceParams& p) { p.run = false; });
 }
 

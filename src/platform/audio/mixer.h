@@ -5,10 +5,16 @@
 // milliseconds inside the mix whenever they change, so moving them every frame neither clicks
 // nor zips.
 //
+// Streamed sounds (music kept encoded) are decoded a little ahead of playback: feed, once a
+// frame on the main loop, tops up each playing streamed voice's ring, and render does it by
+// itself, so an offline render is exactly what would be heard.
+//
 // Threads: everything but render_into is for the main loop. render_into may run on the audio
 // device's thread; the two sides meet only under a short lock that copies parameters in and
-// status out, never while mixing. The mixer keeps every sound it was given alive until it is
-// destroyed, so the mixing side never frees (or allocates) memory.
+// status out, never while mixing, and through the streams' lock-free rings. The mixer keeps
+// every decoded sound it was given alive until it is destroyed, and a stream until no mix can
+// read it, so the mixing side never frees (or allocates) memory.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +37,7 @@ struct LowPass {
 };
 
 class Mixer;
+class SoundStream;
 
 // One voice of a mixer. The handle owns the voice: moving passes it on, destroying it frees
 // the voice (a playing voice fades out in a few milliseconds). An empty handle ignores calls.
@@ -45,7 +52,8 @@ class Voice {
   ~Voice();
   explicit operator bool() const { return mixer_ != nullptr; }
 
-  // Gives the voice a sound (stopping it); its loop settings are the sound's.
+  // Gives the voice a sound (stopping it); its loop settings are the sound's. A streamed sound
+  // whose file does not open leaves the voice without one.
   void set_sound(const Sound& sound);
   const Sound& sound() const;
   void set_bus(int bus);
@@ -96,15 +104,24 @@ class Mixer {
   Voice create_voice(int bus = MASTER);
   int voices_in_use() const;
 
+  // Decodes ahead for the streamed voices that play (a bounded amount per call); the main loop
+  // calls it every frame.
+  void feed();
+  // Bytes the streamed voices' decoders hold now.
+  size_t stream_memory_bytes() const;
+
   // Mixes the next `frames` frames of interleaved stereo float at AUDIO_RATE into `out`.
   // Allocation-free; the audio device calls it from its own thread.
   void render_into(float* out, int frames);
-  // Offline rendering on the calling thread, for tests and tools: the next `frames` frames.
+  // Offline rendering on the calling thread, for tests and tools: the next `frames` frames,
+  // feeding the streams as it goes. Not while a device pulls from the mixer.
   std::vector<float> render(int frames);
 
  private:
   friend class Voice;
   void _release_voice(int id);
+  void _retire(std::unique_ptr<SoundStream> stream);
+  void _feed(int64_t budget);
   bool _valid_bus(int bus) const;
   std::unique_ptr<mixer_detail::State> s_;
 };

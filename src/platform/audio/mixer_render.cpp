@@ -18,16 +18,20 @@ void apply_voice(VoiceMix& v, const VoiceParams& p) {
   v.p = p;
   if (p.start_gen != v.run_gen) {
     v.run_gen = p.start_gen;
-    if (p.run && p.pcm) {
+    if (p.run && p.source) {
       v.state = Run::playing;
-      v.pos = p.start_frame;
+      v.src = p.source;
+      v.start = p.start_frame;
+      v.run = p.ring_run;
+      v.pos = v.src.ring ? static_cast<double>(v.run) : p.start_frame;
+      if (v.src.ring) v.src.ring->release_below(v.run);
       v.gain.jump(0.0f);  // every start fades in over the ramp, so no start clicks
       v.gain.set(p.gain, RAMP_FRAMES);
       v.rate.jump(p.rate);
       return;
     }
   }
-  if (v.state == Run::playing && (!p.run || !p.pcm)) {
+  if (v.state == Run::playing && !p.run) {
     v.state = Run::stopping;
     v.gain.set(0.0f, RAMP_FRAMES);
   } else if (v.state == Run::playing) {
@@ -59,10 +63,10 @@ void apply_bus(BusMix& b, const BusParams& p, bool is_new) {
 }
 
 // The sample of one channel at integer frame k, wrapped into the loop or silent outside.
-inline float sample_at(const VoiceMix& v, const float* x, int ch, int channels, int64_t k, int64_t frames) {
-  if (v.p.loop) {
-    int64_t len = v.p.loop_end - v.p.loop_begin;
-    if (k >= v.p.loop_end || k < v.p.loop_begin) k = v.p.loop_begin + (((k - v.p.loop_begin) % len) + len) % len;
+inline float sample_at(const Source& src, const float* x, int ch, int channels, int64_t k, int64_t frames) {
+  if (src.loop) {
+    int64_t len = src.loop_end - src.loop_begin;
+    if (k >= src.loop_end || k < src.loop_begin) k = src.loop_begin + (((k - src.loop_begin) % len) + len) % len;
   } else if (k < 0 || k >= frames) {
     return 0.0f;
   }
@@ -77,13 +81,19 @@ inline float hermite(float a, float b, float c, float d, float t) {
   return ((c3 * t + c2) * t + c1) * t + b;
 }
 
-void mix_voice(VoiceMix& v, float* out, int n) {
-  const PcmData& pcm = *v.p.pcm;
+inline void end_run(VoiceMix& v, double at) {
+  v.state = Run::idle;
+  v.ended_gen = v.run_gen;
+  v.pos = at;
+}
+
+void mix_pcm(VoiceMix& v, float* out, int n) {
+  const PcmData& pcm = *v.src.pcm;
   const float* x = pcm.samples.data();
   const int channels = pcm.channels;
   const int64_t frames = pcm.frames();
-  const int64_t end = v.p.loop ? v.p.loop_end : frames;
-  const int64_t first = v.p.loop ? v.p.loop_begin : 0;
+  const int64_t end = v.src.loop ? v.src.loop_end : frames;
+  const int64_t first = v.src.loop ? v.src.loop_begin : 0;
   float s[2];
   for (int i = 0; i < n; ++i) {
     float g = v.gain.next();
@@ -96,26 +106,68 @@ void mix_voice(VoiceMix& v, float* out, int n) {
         const float* p = x + (k - 1) * channels + ch;
         s[ch] = hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
       } else {
-        s[ch] = hermite(sample_at(v, x, ch, channels, k - 1, frames), sample_at(v, x, ch, channels, k, frames),
-                        sample_at(v, x, ch, channels, k + 1, frames), sample_at(v, x, ch, channels, k + 2, frames), t);
+        s[ch] = hermite(sample_at(v.src, x, ch, channels, k - 1, frames), sample_at(v.src, x, ch, channels, k, frames),
+                        sample_at(v.src, x, ch, channels, k + 1, frames), sample_at(v.src, x, ch, channels, k + 2, frames),
+                        t);
       }
     }
     out[2 * i] += s[0] * g;
     out[2 * i + 1] += s[channels - 1] * g;
     v.pos += r;
     if (v.pos >= static_cast<double>(end)) {
-      if (v.p.loop) {
-        auto len = static_cast<double>(v.p.loop_end - v.p.loop_begin);
-        v.pos = v.p.loop_begin + std::fmod(v.pos - v.p.loop_begin, len);
-      } else {
-        v.state = Run::idle;
-        v.ended_gen = v.run_gen;
-        v.pos = static_cast<double>(frames);
-        return;
-      }
+      if (!v.src.loop) return end_run(v, static_cast<double>(frames));
+      auto len = static_cast<double>(v.src.loop_end - v.src.loop_begin);
+      v.pos = v.src.loop_begin + std::fmod(v.pos - v.src.loop_begin, len);
     }
   }
+}
+
+// A streamed voice walks forward through its ring, where the decoder has already laid out the
+// loop. Frames before the run and after its end are silence; a frame not yet decoded holds
+// the voice where it is (silent) until it is.
+void mix_stream(VoiceMix& v, float* out, int n) {
+  StreamRing& ring = *v.src.ring;
+  const int channels = ring.channels();
+  const StreamRing::View view = ring.view(v.run);
+  auto frame = [&](int64_t k, int ch) { return k < v.run || k >= view.end ? 0.0f : ring.at(k, ch); };
+  float s[2];
+  for (int i = 0; i < n; ++i) {
+    float g = v.gain.next();
+    float r = v.rate.next();
+    auto k = static_cast<int64_t>(v.pos);
+    if (std::min(k + 2, view.end - 1) >= view.limit) continue;
+    auto t = static_cast<float>(v.pos - static_cast<double>(k));
+    for (int ch = 0; ch < channels; ++ch)
+      s[ch] = hermite(frame(k - 1, ch), frame(k, ch), frame(k + 1, ch), frame(k + 2, ch), t);
+    out[2 * i] += s[0] * g;
+    out[2 * i + 1] += s[channels - 1] * g;
+    v.pos += r;
+    if (v.pos >= static_cast<double>(view.end)) {
+      end_run(v, static_cast<double>(view.end));
+      break;
+    }
+  }
+  ring.release_below(static_cast<int64_t>(v.pos) - 1);
+}
+
+void mix_voice(VoiceMix& v, float* out, int n) {
+  if (v.src.ring) {
+    mix_stream(v, out, n);
+  } else {
+    mix_pcm(v, out, n);
+  }
   if (v.state == Run::stopping && !v.gain.moving()) v.state = Run::idle;
+}
+
+// The sound's frame a voice stands at: a stream's ring frame mapped back into the sound.
+double sound_position(const VoiceMix& v) {
+  if (!v.src.ring) return v.pos;
+  double at = v.start + (v.pos - static_cast<double>(v.run));
+  if (v.src.loop && at >= static_cast<double>(v.src.loop_end)) {
+    auto len = static_cast<double>(v.src.loop_end - v.src.loop_begin);
+    at = v.src.loop_begin + std::fmod(at - v.src.loop_begin, len);
+  }
+  return at;
 }
 
 void filter_bus(BusMix& b, int n) {
@@ -148,6 +200,7 @@ void Mixer::render_into(float* out, int frames) {
   MixSide& mix = s_->mix;
   {
     std::lock_guard guard(shared.lock);
+    shared.mixing = true;
     for (int i = 0; i < MAX_VOICES; ++i) {
       if (!shared.voices[i].dirty) continue;
       shared.voices[i].dirty = false;
@@ -183,13 +236,14 @@ void Mixer::render_into(float* out, int frames) {
   }
 
   std::lock_guard guard(shared.lock);
+  shared.mixing = false;
   for (int i = 0; i < MAX_VOICES; ++i) {
     VoiceSlot& slot = shared.voices[i];
     const VoiceMix& v = mix.voices[i];
     if (v.p.epoch != slot.params.epoch) continue;
     slot.status.ended_gen = v.ended_gen;
     slot.status.pos_gen = v.run_gen;
-    slot.status.pos_frames = v.pos;
+    slot.status.pos_frames = sound_position(v);
     slot.status.idle = v.state == Run::idle;
   }
 }

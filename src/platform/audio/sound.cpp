@@ -14,6 +14,10 @@ Sound Sound::from_samples(std::vector<float> samples, int channels) {
   return s;
 }
 
+size_t Sound::memory_bytes() const {
+  return (pcm ? pcm->samples.capacity() * sizeof(float) : 0) + (encoded ? encoded->bytes.capacity() : 0);
+}
+
 Sound Sound::looped() const {
   Sound s = *this;
   s.loop = frames() > 0;

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/ogg_reader.h"
+#include "platform/audio/pcm_converter.h"
 #include "platform/content.h"
 
 namespace mopli {
@@ -93,65 +93,44 @@ std::optional<Sound> decode_wav(std::string_view bytes) {
   return sound;
 }
 
-namespace {
-
-// vorbisfile reads through these callbacks from a block of memory.
-struct MemoryReader {
-  std::string_view bytes;
-  size_t pos = 0;
-};
-
-size_t mem_read(void* out, size_t size, size_t count, void* src) {
-  auto* r = static_cast<MemoryReader*>(src);
-  size_t want = size * count, left = r->bytes.size() - r->pos;
-  size_t n = std::min(want, left);
-  std::memcpy(out, r->bytes.data() + r->pos, n);
-  r->pos += n;
-  return size ? n / size : 0;
-}
-
-int mem_seek(void* src, ogg_int64_t offset, int whence) {
-  auto* r = static_cast<MemoryReader*>(src);
-  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(r->pos) : ogg_int64_t(r->bytes.size());
-  ogg_int64_t to = base + offset;
-  if (to < 0 || to > ogg_int64_t(r->bytes.size())) return -1;
-  r->pos = size_t(to);
-  return 0;
-}
-
-long mem_tell(void* src) { return long(static_cast<MemoryReader*>(src)->pos); }
-
-}  // namespace
-
 std::optional<Sound> decode_ogg(std::string_view bytes) {
-  constexpr size_t MAX_SAMPLES = size_t(48000) * 2 * 60 * 10;  // ten minutes of stereo
-  MemoryReader reader{bytes};
-  OggVorbis_File vf;
-  const ov_callbacks callbacks{mem_read, mem_seek, nullptr, mem_tell};
-  if (ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks) != 0) return std::nullopt;
-  const vorbis_info* info = ov_info(&vf, -1);
-  std::vector<short> pcm;
-  int channels = info ? info->channels : 0;
-  int rate = info ? static_cast<int>(info->rate) : 0;
-  if (channels > 0 && channels <= 2 && rate_ok(uint64_t(rate))) {
-    char chunk[16384];
-    int section = 0;
-    for (;;) {
-      long got = ov_read(&vf, chunk, sizeof chunk, 0, 2, 1, &section);
-      if (got == OV_HOLE) continue;  // a gap in the stream: keep reading
-      if (got <= 0) break;
-      const vorbis_info* now = ov_info(&vf, -1);
-      if (!now || now->channels != channels || now->rate != rate) break;  // a chained stream that differs
-      size_t n = size_t(got) / sizeof(short);
-      size_t at = pcm.size();
-      pcm.resize(at + n);
-      std::memcpy(pcm.data() + at, chunk, n * sizeof(short));
-      if (pcm.size() > MAX_SAMPLES) break;
-    }
+  constexpr int CHUNK = 4096;
+  constexpr int64_t MAX_FRAMES = int64_t(AUDIO_RATE) * 60 * 10;  // ten minutes
+  OggReader reader;
+  if (!reader.open(bytes)) return std::nullopt;
+  PcmConverter converter(reader.channels(), reader.rate());
+  std::vector<int16_t> chunk(size_t(CHUNK) * reader.channels());
+  std::vector<float> out;
+  int64_t in_frames = 0;
+  auto drain = [&] {
+    size_t at = out.size();
+    out.resize(at + size_t(converter.available()) * converter.channels());
+    converter.get(out.data() + at, converter.available());
+  };
+  for (int got; (got = reader.read(chunk.data(), CHUNK)) > 0 && in_frames < MAX_FRAMES; in_frames += got) {
+    converter.put(chunk.data(), got);
+    drain();
   }
-  ov_clear(&vf);
-  if (pcm.empty()) return std::nullopt;
-  return convert(pcm.data(), static_cast<int>(pcm.size() * sizeof(short)), AUDIO_S16SYS, channels, rate);
+  converter.finish();
+  drain();
+  out.resize(std::min(out.size(), size_t(in_frames * AUDIO_RATE / reader.rate()) * converter.channels()));
+  if (out.empty()) return std::nullopt;
+  return Sound::from_samples(std::move(out), converter.channels());
+}
+
+std::optional<Sound> encoded_ogg(std::string bytes) {
+  auto data = std::make_shared<EncodedSound>();
+  data->bytes = std::move(bytes);
+  OggReader reader;
+  if (!reader.open(data->bytes)) return std::nullopt;
+  // Long enough to be some sound, and no more than a day, whatever a crafted file declares.
+  const double frames = double(reader.declared_frames()) * AUDIO_RATE / reader.rate();
+  if (frames < 1.0 || frames > double(AUDIO_RATE) * 86400.0) return std::nullopt;
+  data->channels = reader.channels();
+  data->frames = static_cast<int64_t>(frames);
+  Sound s;
+  s.encoded = std::move(data);
+  return s;
 }
 
 std::optional<Sound> decode_sound(std::string_view bytes) {
@@ -165,6 +144,14 @@ std::optional<Sound> load_sound(const std::string& content_path) {
   if (!bytes) return std::nullopt;
   auto sound = decode_sound(*bytes);
   if (!sound) std::printf("[audio] cannot decode %s\n", content_path.c_str());
+  return sound;
+}
+
+std::optional<Sound> load_encoded(const std::string& content_path) {
+  auto bytes = content::read(content_path);
+  if (!bytes) return std::nullopt;
+  auto sound = starts_with(*bytes, "OggS") ? encoded_ogg(std::move(*bytes)) : std::nullopt;
+  if (!sound) std::printf("[audio] cannot stream %s\n", content_path.c_str());
   return sound;
 }
 
