@@ -102,6 +102,7 @@ void LevelScreen::_build_ui() {
 
   _place_ui();
   _select_tool("hand");
+  _build_goal_chip();
 }
 
 void LevelScreen::_place_ui() {
@@ -114,6 +115,7 @@ void LevelScreen::_place_ui() {
   room_banner->anchor(bottom_center, {-BANNER_HALF_W, -(BANNER_TOP + in_bottom), BANNER_HALF_W, -(BANNER_BOTTOM + in_bottom)});
   toolbar->anchor(Anchors::bottom_wide(),
                   {TOOLBAR_SIDE, -(bottom_h - TOOLBAR_RISE), -TOOLBAR_SIDE, -(TOOLBAR_BOTTOM + in_bottom)});
+  _place_goal_chip();
   _layout_targets();
 }
 
@@ -200,6 +202,7 @@ float LevelScreen::_chip_h() const {
 }
 
 void LevelScreen::_on_back() {
+  if (_scoring) return;  // a finished run is scored and shown before anything leaves
   sfx().play("tap");
   if (mode == "focus" && !_single_zone_job()) {
     _go_room();
@@ -210,7 +213,9 @@ void LevelScreen::_on_back() {
 
 void LevelScreen::_leave_to_town() {
   sfx().release_all();
-  game_state().pending = Dict::object();
+  GameState& gs = game_state();
+  if (coins_earned > 0) gs.save();  // the coins of play are the player's even when leaving early
+  gs.pending = Dict::object();
   tree()->change_screen("scenes/hub");
 }
 

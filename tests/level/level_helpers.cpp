@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/content.h"
@@ -71,6 +72,20 @@ void LevelTest::step(int frames, double dt_sec) {
 
 Dict daily(Dict task, const std::string& level) {
   return Dict{{"level", level}, {"mode", "daily"}, {"task", std::move(task)}};
+}
+
+void empty_layer(DirtLayer& l) {
+  l.unlock();
+  std::fill(l.amount.begin(), l.amount.end(), 0.0f);
+  l.total = 0;
+  l.recheck();
+}
+
+void clean_zone(LevelScreen& g, const std::string& zone) {
+  for (auto& [id, l] : g.layers)
+    if (l->zone == zone && !l->source && !l->done) empty_layer(*l);
+  for (auto& [id, it] : g.items)
+    if (it->cfg.value("zone", "") == zone && !it->removed) g._collect(*it, *g.targets.at(it->cfg.value("target", "")));
 }
 
 }  // namespace mopli::test

@@ -2,7 +2,8 @@
 // The level screen in a headless app of its own, with a fresh game state and a silent sound
 // engine installed as the run's services. The fixture pack (fixtures/pack) is mounted over
 // the packaged content: its "level16" is a small room made for these tests, "level15" offers
-// all eight tools, and a half-second quiet "music_level" spares every test decoding the track.
+// all eight tools with a layer for each, locks, a blocker, items, three drop targets and a
+// find, and a half-second quiet "music_level" spares every test decoding the track.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 namespace mopli::test {
 
 inline constexpr const char* FIXTURE_LEVEL = "level16";
+inline constexpr const char* TOOL_LEVEL = "level15";
 
 class LevelTest : public ::testing::Test {
  protected:
@@ -42,5 +44,11 @@ class LevelTest : public ::testing::Test {
 
 // A daily task record for the fixture level.
 Dict daily(Dict task, const std::string& level = FIXTURE_LEVEL);
+
+// Empties a layer as a finished scrub would, unlocking it first: it signals finished.
+void empty_layer(DirtLayer& l);
+// Cleans a zone of the screen: empties its layers (each residue follows its source) and puts
+// its items away in their targets, as the player would.
+void clean_zone(LevelScreen& g, const std::string& zone);
 
 }  // namespace mopli::test
