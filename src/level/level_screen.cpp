@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "audio/sfx.h"
+#include "devtools/devtools.h"
 #include "level/bg_extend.h"
 #include "level/level_widgets.h"
 #include "level/zone_marker.h"
@@ -76,6 +77,7 @@ void LevelScreen::_enter() {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("[perf] load %s: %.0f ms\n", level_id.c_str(), ms);
   }
+  attach_devtools(*this, _switches);
 }
 
 void LevelScreen::_apply_safe_area() {

@@ -83,11 +83,11 @@ class TutorialOverlay : public Node {
  public:
   // Whether a press in room mode may select the zone now.
   virtual bool allow_zone(const std::string& zone_id) = 0;
-  // ---- For the development tools ----
+  // ---- For the development tools (the tutorial overrides both) ----
   // The id of the current step, or "" once past the last.
-  virtual std::string cur() const = 0;
+  virtual std::string cur() const { return ""; }
   // Ends the current step (the bot passes the button steps with it).
-  virtual void _advance() = 0;
+  virtual void _advance() {}
 };
 
 class LevelScreen : public Node, public LevelTables {

@@ -1,0 +1,252 @@
+#include "devtools/bot.h"
+
+#include <cstdio>
+
+#include "devtools/bot_plan.h"
+#include "level/level_screen.h"
+#include "level/level_widgets.h"
+#include "level/zone_marker.h"
+#include "platform/app.h"
+#include "platform/user_dir.h"
+#include "state/dict_read.h"
+#include "state/game_state.h"
+#include "startup/services.h"
+
+namespace mopli {
+
+namespace {
+
+const char* yes_no(bool b) { return b ? "true" : "false"; }
+
+void say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+std::string stars_record(const GameState& gs) {
+  Dict d = Dict::object();
+  for (const auto& [level, n] : gs.stars) d[level] = n;
+  return d.dump();
+}
+
+}  // namespace
+
+Bot::Bot(LevelScreen& g, const Switches& sw)
+    : g(&g), out_dir(sw.value("--bot-out=").value_or(user_dir::path() + "/bot")) {
+  name = "bot";
+  order = bot_plan::zone_order(g.data, sw, g._is_job(), g.task_zones);
+}
+
+void Bot::entered() {
+  if (_started) return;
+  _started = true;
+  if (!user_dir::make_dir(out_dir)) say("[bot] cannot make the capture directory " + out_dir);
+  // Starts after the level screen has finished entering (this runs inside its entering).
+  tree()->call_deferred([this] { tree()->start(_run(), this); }, this);
+}
+
+void Bot::process(double) {
+  if (_measure) _ft.push_back(static_cast<float>(app().last_frame_work_sec() * 1000.0));
+}
+
+std::string Bot::perf_report() const { return bot_plan::perf_report(_ft); }
+
+Task Bot::_run() {
+  co_await seconds(1.2);
+  _measure = true;
+  if (g->tutorial) {
+    co_await _shot("tutorial_hello");
+    g->tutorial->_advance();
+    co_await seconds(0.6);
+    co_await _shot("tutorial_tap_zone");
+    bot_plan::put_first(order, "table");
+  }
+  co_await _shot("room_start");
+  for (const std::string& zone : order) co_await _do_zone(zone);
+  if (g->tutorial) {
+    co_await _shot("tutorial_done");
+    g->tutorial->_advance();
+  }
+  co_await seconds(4.5);
+  co_await _shot("result");
+  co_await seconds(3.0);
+  co_await _shot("result_sweep");
+  _measure = false;
+
+  GameState& gs = game_state();
+  say("[perf] " + perf_report());
+  say("[bot] rework=" + std::to_string(g->rework) + " wrong_hits=" + std::to_string(g->wrong_hits) +
+      " coins=" + std::to_string(gs.coins) + " stars=" + stars_record(gs));
+  for (const auto& [id, z] : g->zones) say("[bot] zone " + id + " done=" + yes_no(z.done));
+  tree()->quit();
+}
+
+Task Bot::_do_zone(std::string zone_id) {
+  say("[bot] zone " + zone_id);
+  auto zone = g->zones.find(zone_id);
+  if (zone == g->zones.end() || !zone->second.marker) {
+    say("[bot] zone " + zone_id + ": the level has no such zone; skipped");
+    co_return;
+  }
+  if (g->mode == "focus") {
+    g->_go_room();
+    co_await seconds(0.8);
+  }
+  Vec2 marker = zone->second.marker->position;
+  _press(marker);
+  _release(marker);
+  co_await seconds(1.0);
+  co_await _shot(zone_id + "_focus");
+
+  _residue_shot = false;
+  co_await _put_away_items(zone_id);
+  co_await _clean_sources(zone_id);
+  co_await _extra_sweep(zone_id);
+
+  co_await seconds(0.3);
+  co_await _shot(zone_id + "_clean");
+  if (g->tutorial) say("[bot] tutorial step after " + zone_id + ": " + g->tutorial->cur());
+  co_await seconds(1.8);
+}
+
+Task Bot::_put_away_items(std::string zone_id) {
+  for (const auto& [id, item] : g->items) {
+    if (item->removed || text_at(item->cfg, "zone") != zone_id) continue;
+    auto target = g->targets.find(text_at(item->cfg, "target"));
+    if (target == g->targets.end()) {
+      say("[bot]   item " + id + ": no drop target \"" + text_at(item->cfg, "target") + "\"");
+      continue;
+    }
+    g->_select_tool("hand");
+    _press(item->position);
+    co_await next_frame();
+    if (id == "mug") co_await _shot("mug_lifted");
+    for (int i = 0; i < LIFT_MOVES; ++i) {
+      Vec2 aim = g->_to_world(target->second->screen_rect().center());
+      _move(item->position + (aim - item->position) * 0.25f, 20);
+      co_await next_frame();
+    }
+    _release(g->_to_world(target->second->screen_rect().center()));
+    co_await seconds(0.4);
+  }
+}
+
+Task Bot::_clean_sources(std::string zone_id) {
+  std::vector<DirtLayer*> sources;
+  for (DirtLayer* l : _zone_layers(zone_id))
+    if (!l->source && !l->done) sources.push_back(l);
+  for (DirtLayer* l : sources) {
+    if (l->is_hidden) {
+      g->_select_tool("uv");
+      co_await _scrub(l->rect, UV_RADIUS, 1, [] { return false; });
+      co_await _shot(zone_id + "_uv");
+    }
+    if (l->needs_wet) {
+      g->_select_tool("spray");
+      co_await _spray_taps(l->rect);
+      if (!_residue_shot) co_await _shot(zone_id + "_sprayed");
+    }
+    if (!l->tools.empty()) {
+      const std::string& t = l->tools.front();
+      g->_select_tool(t);
+      co_await _scrub(l->rect, _radius(t), PASSES, [l] { return l->done; });
+    }
+    DirtLayer* res = l->residue;
+    if (res && !_residue_shot) {
+      co_await _shot(zone_id + "_residue");
+      _residue_shot = true;
+    }
+    if (res && !res->done && !res->tools.empty()) {
+      const std::string& t = res->tools.front();
+      g->_select_tool(t);
+      co_await _scrub(l->rect, _radius(t), PASSES, [res] { return res->done; });
+    }
+    char rem[32];
+    std::snprintf(rem, sizeof rem, "%.2f", l->remaining());
+    std::string line = "[bot]   " + l->id + " done=" + yes_no(l->done) + " rem=" + rem;
+    if (res) line += std::string(" residue done=") + yes_no(res->done);
+    say(line);
+  }
+}
+
+Task Bot::_extra_sweep(std::string zone_id) {
+  for (DirtLayer* l : _zone_layers(zone_id)) {
+    if (l->done || l->is_locked() || l->tools.empty()) continue;
+    if (l->needs_wet) {
+      g->_select_tool("spray");
+      co_await _spray_taps(l->rect.grow(SPRAY_GROW));
+    }
+    const std::string& t = l->tools.front();
+    g->_select_tool(t);
+    co_await _scrub(l->rect, _radius(t), PASSES, [l] { return l->done; });
+    say("[bot]   (extra) " + l->id + " done=" + yes_no(l->done));
+  }
+}
+
+Task Bot::_scrub(Rect2 r, float radius, int passes, std::function<bool()> stop) {
+  if (radius <= 0) co_return;
+  bot_plan::ScrubPass path = bot_plan::scrub_pass(r, radius);
+  for (int pass = 0; pass < passes; ++pass) {
+    if (stop()) co_return;
+    _press(path.press);
+    Vec2 last = path.press;
+    for (const auto& row : path.rows) {
+      for (Vec2 p : row) {
+        _move(p);
+        last = p;
+        co_await next_frame();
+      }
+    }
+    _release(last);
+    co_await next_frame();
+  }
+}
+
+Task Bot::_spray_taps(Rect2 r) {
+  for (Vec2 p : bot_plan::spray_points(r)) {
+    _press(p);
+    co_await next_frame();
+    _release(p);
+    co_await seconds(0.05);
+  }
+}
+
+Task Bot::_shot(std::string shot_name) {
+  std::string file = out_dir + "/" + bot_plan::shot_file(++shot_n, shot_name);
+  co_await next_drawn_frame();
+  if (!app().headless() && !app().capture_png(file)) say("[bot] could not save " + file);
+}
+
+void Bot::_press(Vec2 w) {
+  _last_screen = g->_to_screen(w);
+  g->_on_press(w, _last_screen);
+}
+
+void Bot::_move(Vec2 w, float moved_px) {
+  _last_screen = g->_to_screen(w);
+  g->_on_drag(w, _last_screen, moved_px);
+}
+
+void Bot::_move(Vec2 w) {
+  Vec2 s = g->_to_screen(w);
+  _move(w, s.distance_to(_last_screen));
+}
+
+void Bot::_release(Vec2 w) {
+  _last_screen = g->_to_screen(w);
+  g->_on_release(w, _last_screen);
+}
+
+std::vector<DirtLayer*> Bot::_zone_layers(const std::string& zone_id) const {
+  std::vector<DirtLayer*> out;
+  for (const auto& [id, l] : g->layers)
+    if (l->zone == zone_id) out.push_back(l);
+  return out;
+}
+
+float Bot::_radius(const std::string& tool) const {
+  const ToolInfo* info = LevelScreen::tool_info(tool);
+  return info ? info->radius : 0;
+}
+
+}  // namespace mopli

@@ -1,0 +1,65 @@
+#pragma once
+// The auto-play bot ("--bot"): cleans the level zone by zone as a player would, by feeding
+// world points to the level screen's own pointer handlers. It takes numbered screenshots of
+// each stage into its capture directory (none when headless), records the work of every frame
+// while it plays, prints a summary and the zones' state, and ends the program.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/math2d.h"
+#include "platform/node.h"
+#include "platform/switches.h"
+#include "platform/task.h"
+
+namespace mopli {
+
+class DirtLayer;
+class LevelScreen;
+
+class Bot : public Node {
+ public:
+  static constexpr int PASSES = 8;          // scrubbing passes per layer at most
+  static constexpr float UV_RADIUS = 80;    // the lamp's one pass over hidden germs
+  static constexpr int LIFT_MOVES = 12;     // moves that carry an item to its target
+  static constexpr float SPRAY_GROW = 30;   // the extra sweep sprays a little past the layer
+
+  // Reads "--bot-order=" and "--bot-out=" from sw. The run starts once g has entered.
+  Bot(LevelScreen& g, const Switches& sw);
+  void entered() override;
+  void process(double dt_sec) override;
+
+  // The frame-time summary of the run so far.
+  std::string perf_report() const;
+
+  LevelScreen* g;
+  std::string out_dir;             // the capture directory
+  std::vector<std::string> order;  // the zones to clean, in order
+  int shot_n = 0;
+  std::vector<float> _ft;          // work of each measured frame, in milliseconds
+  bool _measure = false;
+
+  Task _run();
+  Task _do_zone(std::string zone_id);
+  Task _put_away_items(std::string zone_id);
+  Task _clean_sources(std::string zone_id);
+  Task _extra_sweep(std::string zone_id);
+  Task _scrub(Rect2 r, float radius, int passes, std::function<bool()> stop);
+  Task _spray_taps(Rect2 r);
+  Task _shot(std::string name);
+
+ private:
+  // Pointer driving at a world point, with its screen point.
+  void _press(Vec2 w);
+  void _move(Vec2 w, float moved_px);
+  void _move(Vec2 w);  // passes the screen distance from the previous point
+  void _release(Vec2 w);
+  std::vector<DirtLayer*> _zone_layers(const std::string& zone_id) const;
+  float _radius(const std::string& tool) const;
+
+  Vec2 _last_screen;
+  bool _residue_shot = false;  // the zone's residue shot has been taken
+  bool _started = false;
+};
+
+}  // namespace mopli

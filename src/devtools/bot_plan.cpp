@@ -1,0 +1,89 @@
+#include "devtools/bot_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+#include <sstream>
+
+namespace mopli::bot_plan {
+
+namespace {
+
+std::vector<std::string> split_ids(const std::string& list) {
+  std::vector<std::string> ids;
+  std::stringstream in(list);
+  for (std::string id; std::getline(in, id, ',');)
+    if (!id.empty()) ids.push_back(id);
+  return ids;
+}
+
+}  // namespace
+
+std::vector<std::string> zone_order(const Dict& data, const Switches& sw, bool job,
+                                    const std::vector<std::string>& task_zones) {
+  if (auto listed = sw.value("--bot-order=")) {
+    std::vector<std::string> ids = split_ids(*listed);
+    if (!ids.empty()) return ids;
+  }
+  std::vector<std::string> order;
+  auto zones = data.find("zones");
+  if (zones == data.end() || !zones->is_array()) return order;
+  for (const Dict& z : *zones) {
+    auto id = z.find("id");
+    if (id == z.end() || !id->is_string()) continue;
+    std::string zone = id->get<std::string>();
+    if (!job || std::find(task_zones.begin(), task_zones.end(), zone) != task_zones.end()) order.push_back(zone);
+  }
+  return order;
+}
+
+void put_first(std::vector<std::string>& order, const std::string& first) {
+  order.erase(std::remove(order.begin(), order.end(), first), order.end());
+  order.insert(order.begin(), first);
+}
+
+ScrubPass scrub_pass(Rect2 r, float radius) {
+  float step = 0.9f * radius;
+  int rows = std::max(1, static_cast<int>(std::ceil(r.size.y / step)));
+  int segments = static_cast<int>(r.size.x / (0.6f * radius)) + 1;
+  ScrubPass pass{{r.pos.x, r.pos.y + 0.5f * step}, {}};
+  pass.rows.resize(rows);
+  for (int k = 0; k < rows; ++k) {
+    float y = r.pos.y + (k + 0.5f) * r.size.y / rows;
+    for (int s = 0; s <= segments; ++s) {
+      float along = static_cast<float>(s) / segments * r.size.x;
+      pass.rows[k].push_back({k % 2 == 0 ? r.pos.x + along : r.end().x - along, y});
+    }
+  }
+  return pass;
+}
+
+std::vector<Vec2> spray_points(Rect2 r) {
+  std::vector<Vec2> pts;
+  for (float y = r.pos.y + 0.5f * std::min(SPRAY_STEP, r.size.y); y <= r.end().y + 1; y += SPRAY_STEP)
+    for (float x = r.pos.x + 0.5f * std::min(SPRAY_STEP, r.size.x); x <= r.end().x + 1; x += SPRAY_STEP)
+      pts.push_back({x, y});
+  return pts;
+}
+
+std::string shot_file(int n, const std::string& name) {
+  char num[16];
+  std::snprintf(num, sizeof num, "%02d_", n);
+  return num + name + ".png";
+}
+
+std::string perf_report(std::vector<float> ms) {
+  if (ms.empty()) return "no frames";
+  std::sort(ms.begin(), ms.end());
+  size_t n = ms.size();
+  double avg = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(n);
+  float p95 = ms[std::min(n - 1, static_cast<size_t>(std::floor(0.95 * static_cast<double>(n))))];
+  long hitches = std::count_if(ms.begin(), ms.end(), [](float v) { return v > HITCH_MS; });
+  char line[160];
+  std::snprintf(line, sizeof line, "frames=%zu avg=%.1fms p95=%.1fms max=%.1fms hitches(>25ms)=%ld", n, avg,
+                static_cast<double>(p95), static_cast<double>(ms.back()), hitches);
+  return line;
+}
+
+}  // namespace mopli::bot_plan
