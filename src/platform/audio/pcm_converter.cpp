@@ -87,7 +87,7 @@ void PcmConverter::_resample() {
     float sum[2] = {0.0f, 0.0f};
     for (int k = 0; k < 2 * half_; ++k) {
       const int64_t j = i - half_ + 1 + k;
-      if (j < in_first_ || j >= in_end_) continue;  // silence before the start and after the end
+      if (j < in_first_ || j >= in_end_) continue;  // before the start and after the end: silence
       const float* x = in_.data() + (j - in_first_) * channels_;
       for (int ch = 0; ch < channels_; ++ch) sum[ch] += taps_[k] * x[ch];
     }
@@ -110,12 +110,14 @@ int PcmConverter::get(float* out, int max_frames) {
   return n;
 }
 
-void PcmConverter::clear() {
+int64_t PcmConverter::restart(int64_t out_frame) {
   in_.clear();
   out_.clear();
   out_read_ = 0;
-  in_first_ = in_end_ = next_out_ = 0;
   finished_ = false;
+  next_out_ = std::max<int64_t>(out_frame, 0);
+  in_first_ = in_end_ = half_ == 0 ? next_out_ : std::max<int64_t>(0, _input_index(next_out_) - half_ + 1);
+  return in_first_;
 }
 
 }  // namespace mopli

@@ -20,8 +20,10 @@ class PcmConverter {
   int available() const { return static_cast<int>((out_.size() - out_read_) / channels_); }
   // Up to `max_frames` frames into `out`; how many.
   int get(float* out, int max_frames);
-  // Forgets all input, as if new.
-  void clear();
+  // Forgets all input and starts over so that the next frame out is frame `out_frame` of the
+  // converted sound, exactly as a conversion from the start would have made it. Returns the
+  // input frame the input must go on from (a little before, for the filter to reach back).
+  int64_t restart(int64_t out_frame);
   size_t memory_bytes() const { return (in_.capacity() + out_.capacity() + taps_.capacity()) * sizeof(float); }
 
  private:
@@ -32,6 +34,7 @@ class PcmConverter {
   int rate_;
   double scale_;  // kernel stretch: below 1 when the rate comes down, to keep out aliases
   int half_;      // input frames on each side of an output frame that the kernel reaches
+  // Frames are numbered from the start of the sound: input at `rate`, output at AUDIO_RATE.
   std::vector<float> in_;  // input frames from in_first_ on
   int64_t in_first_ = 0;
   int64_t in_end_ = 0;

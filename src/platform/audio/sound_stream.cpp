@@ -33,11 +33,10 @@ size_t SoundStream::memory_bytes() const {
 }
 
 bool SoundStream::_seek(int64_t sound_frame) {
-  converter_->clear();
   finishing_ = false;
   frame_ = sound_frame;
   pass_frames_ = 0;
-  return reader_->seek(sound_frame * reader_->rate() / AUDIO_RATE);
+  return reader_->seek(converter_->restart(sound_frame));
 }
 
 int64_t SoundStream::start(int64_t sound_frame) {
