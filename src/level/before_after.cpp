@@ -1,7 +1,9 @@
 #include "level/before_after.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "ui/ui_kit.h"
 
@@ -14,6 +16,24 @@ constexpr float KNOB = 52;
 constexpr Color TAG_FILL{0.15f, 0.12f, 0.1f, 0.55f};
 constexpr Vec2 BEFORE_TAG_AT{10, 10};
 constexpr float AFTER_TAG_FROM_RIGHT = 106;  // the "after" tag's left edge, from the view's right edge
+
+constexpr int CORNER_R = 21;  // the frame's inner corner radius: 26 less its border and a pixel
+
+// White over one corner of the box outside a quarter circle, so that the pictures' corners
+// round off into the frame (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right).
+TexturePtr corner_mask(int corner) {
+  static TexturePtr made[4];
+  if (made[corner]) return made[corner];
+  constexpr int r = CORNER_R;
+  std::vector<uint8_t> px(size_t(r) * r * 4, 255);
+  float cx = corner & 1 ? 0 : r, cy = corner & 2 ? 0 : r;
+  for (int y = 0; y < r; ++y)
+    for (int x = 0; x < r; ++x) {
+      float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+      px[(size_t(y) * r + x) * 4 + 3] = static_cast<uint8_t>(std::clamp(d - r + 0.5f, 0.0f, 1.0f) * 255);
+    }
+  return made[corner] = Texture::from_bytes(r, r, PixelFormat::RGBA8, px.data());
+}
 
 int bytes_per_pixel(PixelFormat f) { return f == PixelFormat::RGBA8 ? 4 : f == PixelFormat::RGB8 ? 3 : 1; }
 
@@ -81,6 +101,11 @@ BeforeAfterView::BeforeAfterView(const TexturePtr& before, const TexturePtr& aft
   line = &box->add<ColorBlock>(Color{1, 1, 1});
   line->filter = Filter::Pass;
   line->layout.min_size = {LINE_W, box_h_};
+  for (int corner = 0; corner < 4; ++corner) {
+    auto& mask = box->add<Picture>(corner_mask(corner), Picture::Fit::Stretch);
+    mask.layout.min_size = {float(CORNER_R), float(CORNER_R)};
+    mask.position = {corner & 1 ? box_w_ - CORNER_R : 0, corner & 2 ? box_h_ - CORNER_R : 0};
+  }
   knob = &box->add<Panel>(UIKit::box(Color{1, 1, 1}, KNOB / 2, UIKit::TEAL, 4, true, Sides(0)));
   knob->filter = Filter::Pass;
   knob->layout.min_size = {KNOB, KNOB};
