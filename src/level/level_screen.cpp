@@ -108,23 +108,4 @@ bool LevelScreen::input(const InputEvent& ev) {
   }
 }
 
-void LevelScreen::_on_press(Vec2 world_pt, Vec2 /*screen_pt*/) {
-  if (mode == "room") {
-    _press_room(world_pt);
-    return;
-  }
-  if (mode != "focus") return;
-  pressing = true;
-  last_world = world_pt;
-}
-
-void LevelScreen::_on_drag(Vec2 world_pt, Vec2 /*screen_pt*/, float /*moved_px*/) {
-  if (pressing) last_world = world_pt;
-}
-
-void LevelScreen::_on_release(Vec2 /*world_pt*/, Vec2 /*screen_pt*/) {
-  pressing = false;
-  if (cursor) cursor->visible = false;
-}
-
 }  // namespace mopli

@@ -39,6 +39,10 @@ struct LevelTables {
       ToolText{"uv", "Đèn UV: rê đèn để thấy vi khuẩn vô hình phát sáng."},
       ToolText{"hose", "Vòi xịt: giữ để xịt trôi bùn và xả sạch bọt."},
   };
+  // ---- Strokes and tools ----
+  static constexpr double SPRAY_PERIOD = 0.36;  // seconds between the pulses of a held spray
+  static constexpr std::array<std::string_view, 1> CRUMB_TEX = {"dirt_crumbs"};  // dirt pictures that crackle
+
   static constexpr float CURSOR_SIZE = 100;         // screen pixels, every tool but the vacuum
   static constexpr float CURSOR_SIZE_VACUUM = 230;
 

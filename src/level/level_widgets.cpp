@@ -83,6 +83,14 @@ void ToolButton::show_selected(bool selected) {
                                      to(&glow->scale, Vec2{0.95f, 0.95f}, 0.7, ease_sine_in_out)})})));
 }
 
+void ToolButton::pulse(bool selected) {
+  if (!tree()) return;
+  if (pulse_anim) tree()->stop_anim(pulse_anim);
+  constexpr Vec2 SWELL{1.3f, 1.3f};
+  Vec2 rest = selected ? Vec2{1.24f, 1.24f} : Vec2{1, 1};
+  pulse_anim = animate(loop(seq({to(&icon->scale, SWELL, 0.12), to(&icon->scale, rest, 0.12)}), 2));
+}
+
 DropTarget::DropTarget(const std::string& target_id, TexturePtr tex, const std::string& caption_text)
     : Picture(std::move(tex)), id(target_id) {
   name = target_id;

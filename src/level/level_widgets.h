@@ -28,10 +28,12 @@ class ToolButton : public Button {
   Label* cap = nullptr;
   Label* stars = nullptr;  // null at level 1
   Vec2 icon_rest;          // the icon's place when not selected
-  SceneTree::AnimId icon_anim = 0, glow_anim = 0;
+  SceneTree::AnimId icon_anim = 0, glow_anim = 0, pulse_anim = 0;
 
   // Lifts, tints and glows the icon of the selected tool; settles every other one.
   void show_selected(bool selected);
+  // Swells the icon twice to point at this tool; it settles at the size of its selection.
+  void pulse(bool selected);
 };
 
 // A drop target: the picture fitted in 124 × 124, its caption under it. Presses go through.

@@ -77,7 +77,7 @@ void LevelScreen::_build_world() {
   }
   _link_layers();
   _add_decorations();
-  wet_fx = &world->add<Node>();
+  wet_fx = &world->add<WetMarks>();
   wet_fx->name = "wet_fx";
   _add_finds();
   _add_items();
