@@ -101,6 +101,7 @@ void PcmConverter::_resample() {
 
 int PcmConverter::get(float* out, int max_frames) {
   int n = std::min(available(), std::max(max_frames, 0));
+  if (n == 0) return 0;
   std::memcpy(out, out_.data() + out_read_, sizeof(float) * static_cast<size_t>(n) * channels_);
   out_read_ += static_cast<size_t>(n) * channels_;
   if (out_read_ * 2 >= out_.size()) {
