@@ -328,7 +328,15 @@ void ResultScreen::entered() {
       [](ResultScreen* s) -> Task {
         co_await next_frame();
         s->_lay_out();
+        s->_pop_in(*s->panel, s->layout_scale);
+        s->_pop_in(*s->ribbon, 1);
       }(this),
+      this);
+  // A new screen size (a turned or unfolded phone) places the card again.
+  tree()->size_changed.connect(
+      [this] {
+        if (laid_out) _lay_out();
+      },
       this);
   _animate_criteria();
 }
@@ -352,10 +360,9 @@ void ResultScreen::_lay_out() {
   Vec2 rs = ribbon->minimum_size();
   ribbon->pivot = rs / 2;
   ribbon->position = {(vs.x - rs.x) / 2, top_left.y - 0.45f * rs.y};
+  if (laid_out) panel->scale = {sc, sc};
   layout_scale = sc;
   laid_out = true;
-  _pop_in(*panel, sc);
-  _pop_in(*ribbon, 1);
 }
 
 void ResultScreen::_pop_in(Widget& w, float sc) {

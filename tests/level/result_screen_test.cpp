@@ -193,6 +193,7 @@ TEST_F(Result, TheCoinPillCountsUpAfterAWait) {
 }
 
 TEST_F(Result, TheCardFitsAShortScreenAndTheRibbonOverlapsItsTop) {
+  ResultScreen* last = nullptr;
   for (float h : {1920.0f, 1100.0f}) {
     SCOPED_TRACE(h);
     app->tree().set_visible_size({1080, h});
@@ -202,6 +203,7 @@ TEST_F(Result, TheCardFitsAShortScreenAndTheRibbonOverlapsItsTop) {
     std::vector<uint8_t> px(64 * 64 * 4, 200);
     rec.before = rec.after = Texture::from_bytes(64, 64, PixelFormat::RGBA8, px.data());
     auto& r = show(ctx, rec);
+    last = &r;
     settle();
     ASSERT_NE(r.view, nullptr);
     ASSERT_TRUE(r.laid_out);
@@ -224,6 +226,11 @@ TEST_F(Result, TheCardFitsAShortScreenAndTheRibbonOverlapsItsTop) {
     press.kind = InputEvent::Kind::Release;
     app->tree().dispatch_input(press);
   }
+  // Shown on the short screen, the card grows back to full size on a taller one.
+  app->tree().set_visible_size({1080, 1920});
+  step();
+  EXPECT_EQ(last->layout_scale, 1);
+  EXPECT_EQ(last->panel->scale.x, 1);
 }
 
 TEST_F(Result, CroppingKeepsTheMiddleAtTheAspect) {
