@@ -1,7 +1,8 @@
 // Strokes in progress drawn by the GLES back end (offscreen driver): each tool scrubbing a
 // layer it cleans, captured while the finger is still down so that its cursor, particles,
-// wet marks and glow show. The pictures go to $MOPLI_SHOT_DIR for review; the checks catch a
-// stroke that cleans nothing or a frame that fills far more than the screen.
+// wet marks and glow show; then an item dragged over its target and a find's card. The
+// pictures go to $MOPLI_SHOT_DIR for review; the checks catch a stroke that cleans nothing,
+// a drop that misses, or a frame that fills far more than the screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "level/level_widgets.h"
 #include "level_helpers.h"
 
 namespace mopli::test {
@@ -97,6 +99,32 @@ TEST_F(StrokeShot, EachToolScrubbingItsDirt) {
     else EXPECT_LT(l->total, before);
     g->_on_release(g->last_world, g->_to_screen(g->last_world));
   }
+
+  // One app for every picture (see the room captures): the sofa's magazine hides a find.
+  enter({{"level", "level01"}});
+  step(4);
+  g->_go_focus("sofa", true);
+  settle();
+  ItemSprite& mag = *g->items.at("magazine");
+  Vec2 from = mag.position;
+  g->_on_press(from, g->_to_screen(from));
+  DropTarget& bin = *g->targets.at("bin");
+  Vec2 over = bin.position + bin.size * 0.5f;
+  for (int f = 1; f <= 20; ++f) {
+    Vec2 s = lerp(g->_to_screen(from), over, float(f) / 20);
+    g->_on_drag(g->_to_world(s), s, 30);
+    step();
+  }
+  save("drag_over_bin");
+  g->_on_release(g->_to_world(over), over);
+  EXPECT_TRUE(mag.removed);
+  settle();
+  ASSERT_FALSE(g->pickups.empty());
+  Vec2 find = g->pickups[0]->position;
+  g->_on_press(find, g->_to_screen(find));
+  EXPECT_TRUE(g->pickups[0]->taken);
+  step(24);
+  save("found_card");
 }
 
 }  // namespace
