@@ -238,8 +238,8 @@ void LevelScreen::_stamp(Vec2 p) {
     std::string blocked = text_at(res, "blocked");
     removed += rm;
     if (blocked.empty()) accepted += rm;
-    if (rm > 0) {
-      const std::string& tex = layer_notes[l->id].tex;
+    if (auto note = layer_notes.find(l->id); rm > 0 && note != layer_notes.end()) {
+      const std::string& tex = note->second.tex;
       Dirt kind = is_crumbs(tex) ? Dirt::crumbs : tex == "dirt_foam" ? Dirt::foam : Dirt::any;
       for (const DirtSound& s : DIRT_SOUNDS) {
         if (s.tool != tool || (s.dirt != Dirt::any && s.dirt != kind)) continue;
@@ -396,9 +396,11 @@ void LevelScreen::_stop_tool_audio() {
     _vac_on = false;
     sfx().play("vacuum_stop", -4);
   }
-  // A stroke cut short by the room view or a finished zone leaves no cursor or glow behind.
+  // A stroke cut short by the room view or a finished zone leaves no cursor or glow behind,
+  // and an item held at that moment goes home.
   if (cursor) cursor->visible = false;
   if (uv_light) uv_light->modulate.a = 0;
+  if (drag_item) _end_drag({-1e6f, -1e6f});
 }
 
 }  // namespace mopli

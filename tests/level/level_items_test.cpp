@@ -98,6 +98,17 @@ TEST_F(Items, TheWrongTargetNamesTheRightOneAndTheItemSpringsHome) {
   EXPECT_EQ(s._item_at({900, 1780}), nullptr);
 }
 
+TEST_F(Items, LeavingTheZoneWhileHoldingAnItemSendsItHome) {
+  auto& s = ready();
+  press({900, 1780});
+  s._on_drag({500, 900}, s._to_screen({500, 900}), 400);
+  s._go_room(true);
+  EXPECT_EQ(s.drag_item, nullptr);
+  settle();
+  EXPECT_EQ(item("can").position, item("can").home);
+  EXPECT_EQ(item("can").draw_above, 0);
+}
+
 TEST_F(Items, LiftingTheCoverUnlocksTheLayerOnce) {
   auto& s = ready();
   DirtLayer& covered = *s.layers.at("covered");
