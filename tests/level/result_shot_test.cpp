@@ -45,11 +45,11 @@ class ResultShot : public LevelTest {
     if (hint) g._maybe_hint("tool", "Khăn lau cần dùng: Khăn lau");
     for (const LevelZone& z : g._desc.zones)
       if (!g.zones.at(z.id).done) clean_zone(g, z.id);
-    for (int i = 0; i < 120 && !g.result; ++i) step(1, 0.05);
+    for (int i = 0; i < 60 && !g.result; ++i) step(1, 0.1);
     EXPECT_NE(g.result, nullptr) << name;
     if (!g.result) return nullptr;
     EXPECT_NE(g.result->view, nullptr) << name;
-    step(42, 0.05);
+    step(21, 0.1);
     save(name);
     return g.result;
   }
