@@ -46,7 +46,10 @@ void Bot::entered() {
 }
 
 void Bot::process(double) {
-  if (_measure) _ft.push_back(static_cast<float>(app().last_frame_work_sec() * 1000.0));
+  if (!_measure) return;
+  // The last frame's figures: this one is still being made.
+  _ft.push_back(static_cast<float>(app().last_frame_work_sec() * 1000.0));
+  _od.push_back(static_cast<float>(app().renderer().stats().overdraw()));
 }
 
 std::string Bot::perf_report() const { return bot_plan::perf_report(_ft); }
@@ -75,6 +78,7 @@ Task Bot::_run() {
 
   GameState& gs = game_state();
   say("[perf] " + perf_report());
+  say("[perf] " + bot_plan::overdraw_report(_od));
   say("[bot] rework=" + std::to_string(g->rework) + " wrong_hits=" + std::to_string(g->wrong_hits) +
       " coins=" + std::to_string(gs.coins) + " stars=" + stars_record(gs));
   for (const auto& [id, z] : g->zones) say("[bot] zone " + id + " done=" + yes_no(z.done));
@@ -109,7 +113,24 @@ Task Bot::_do_zone(std::string zone_id) {
   co_await seconds(1.8);
 }
 
+int Bot::_items_left(const std::string& zone_id) const {
+  int n = 0;
+  for (const auto& [id, item] : g->items) n += !item->removed && text_at(item->cfg, "zone") == zone_id;
+  return n;
+}
+
 Task Bot::_put_away_items(std::string zone_id) {
+  // A press on stacked items lifts the top one, so an item lower in the stack may still be
+  // there after a round; rounds go on while they put something away.
+  for (int left = _items_left(zone_id); left > 0;) {
+    co_await _items_round(zone_id);
+    int now = _items_left(zone_id);
+    if (now == left) break;  // nothing more can be put away
+    left = now;
+  }
+}
+
+Task Bot::_items_round(std::string zone_id) {
   for (const auto& [id, item] : g->items) {
     if (item->removed || text_at(item->cfg, "zone") != zone_id) continue;
     auto target = g->targets.find(text_at(item->cfg, "target"));
@@ -120,7 +141,10 @@ Task Bot::_put_away_items(std::string zone_id) {
     g->_select_tool("hand");
     _press(item->position);
     co_await next_frame();
-    if (id == "mug") co_await _shot("mug_lifted");
+    if (id == "mug" && item->lifted && !_mug_shot) {
+      _mug_shot = true;
+      co_await _shot("mug_lifted");
+    }
     for (int i = 0; i < LIFT_MOVES; ++i) {
       Vec2 aim = g->_to_world(target->second->screen_rect().center());
       _move(item->position + (aim - item->position) * 0.25f, 20);

@@ -1,8 +1,9 @@
 #pragma once
 // The auto-play bot ("--bot"): cleans the level zone by zone as a player would, by feeding
 // world points to the level screen's own pointer handlers. It takes numbered screenshots of
-// each stage into its capture directory (none when headless), records the work of every frame
-// while it plays, prints a summary and the zones' state, and ends the program.
+// each stage into its capture directory (none when headless), records the work and the
+// overdraw of every frame while it plays, prints summaries and the zones' state, and ends the
+// program.
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,11 +38,13 @@ class Bot : public Node {
   std::vector<std::string> order;  // the zones to clean, in order
   int shot_n = 0;
   std::vector<float> _ft;          // work of each measured frame, in milliseconds
+  std::vector<float> _od;          // overdraw of each measured frame (filled ÷ screen pixels)
   bool _measure = false;
 
   Task _run();
   Task _do_zone(std::string zone_id);
   Task _put_away_items(std::string zone_id);
+  Task _items_round(std::string zone_id);
   Task _clean_sources(std::string zone_id);
   Task _extra_sweep(std::string zone_id);
   Task _scrub(Rect2 r, float radius, int passes, std::function<bool()> stop);
@@ -55,10 +58,12 @@ class Bot : public Node {
   void _move(Vec2 w);  // passes the screen distance from the previous point
   void _release(Vec2 w);
   std::vector<DirtLayer*> _zone_layers(const std::string& zone_id) const;
+  int _items_left(const std::string& zone_id) const;
   float _radius(const std::string& tool) const;
 
   Vec2 _last_screen;
   bool _residue_shot = false;  // the zone's residue shot has been taken
+  bool _mug_shot = false;      // the lifted mug has been captured
   bool _started = false;
 };
 

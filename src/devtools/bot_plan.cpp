@@ -73,16 +73,34 @@ std::string shot_file(int n, const std::string& name) {
   return num + name + ".png";
 }
 
+namespace {
+
+// The value at index floor(0.95 × count) of a sorted, non-empty list.
+float p95_of_sorted(const std::vector<float>& v) {
+  return v[std::min(v.size() - 1, static_cast<size_t>(std::floor(0.95 * static_cast<double>(v.size()))))];
+}
+
+}  // namespace
+
 std::string perf_report(std::vector<float> ms) {
   if (ms.empty()) return "no frames";
   std::sort(ms.begin(), ms.end());
   size_t n = ms.size();
   double avg = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(n);
-  float p95 = ms[std::min(n - 1, static_cast<size_t>(std::floor(0.95 * static_cast<double>(n))))];
+  float p95 = p95_of_sorted(ms);
   long hitches = std::count_if(ms.begin(), ms.end(), [](float v) { return v > HITCH_MS; });
   char line[160];
   std::snprintf(line, sizeof line, "frames=%zu avg=%.1fms p95=%.1fms max=%.1fms hitches(>25ms)=%ld", n, avg,
                 static_cast<double>(p95), static_cast<double>(ms.back()), hitches);
+  return line;
+}
+
+std::string overdraw_report(std::vector<float> ratios) {
+  if (ratios.empty()) return "no frames";
+  std::sort(ratios.begin(), ratios.end());
+  char line[96];
+  std::snprintf(line, sizeof line, "overdraw p95=%.2f max=%.2f", static_cast<double>(p95_of_sorted(ratios)),
+                static_cast<double>(ratios.back()));
   return line;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The auto-play bot's plans, worked out apart from any screen: the zone order, the scrubbing
 // path over a rectangle, the grid of spray taps, the screenshot names and the frame-time
-// summary.
+// and overdraw summaries.
 #include <string>
 #include <vector>
 
@@ -38,5 +38,7 @@ std::string shot_file(int n, const std::string& name);
 // "no frames". p95 is the duration at index floor(0.95 × count) of the sorted list.
 inline constexpr float HITCH_MS = 25;
 std::string perf_report(std::vector<float> ms);
+// "overdraw p95=.. max=..": screen pixels filled per frame over the screen's area, or "no frames".
+std::string overdraw_report(std::vector<float> ratios);
 
 }  // namespace mopli::bot_plan

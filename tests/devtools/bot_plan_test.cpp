@@ -79,6 +79,10 @@ TEST(BotPerf, SummaryOfTheRecordedFrames) {
   EXPECT_EQ(perf_report(ms), "frames=100 avg=50.5ms p95=96.0ms max=100.0ms hitches(>25ms)=75");
   EXPECT_EQ(perf_report({2.0f}), "frames=1 avg=2.0ms p95=2.0ms max=2.0ms hitches(>25ms)=0");
   EXPECT_EQ(perf_report({25.0f, 25.5f}), "frames=2 avg=25.2ms p95=25.5ms max=25.5ms hitches(>25ms)=1");
+  EXPECT_EQ(overdraw_report({}), "no frames");
+  std::vector<float> od(40, 1.5f);
+  od[3] = 3.25f, od[7] = 2.0f;  // of 40, p95 is the 39th smallest
+  EXPECT_EQ(overdraw_report(od), "overdraw p95=2.00 max=3.25");
 }
 
 }  // namespace

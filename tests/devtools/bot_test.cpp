@@ -15,12 +15,17 @@ namespace fs = std::filesystem;
 TEST_F(DevtoolsTest, BotCleansTheZonesInTheGivenOrderAndEnds) {
   std::string out = play({"--bot", "--bot-order=floor,nowhere,table", "--bot-out=" + dir + "/shots"});
   EXPECT_TRUE(in_order(out, {"[bot] zone floor\n", "[bot] zone nowhere: the level has no such zone; skipped\n",
-                             "[bot] zone table\n", "[perf] frames=", "[bot] rework=0 wrong_hits=0 coins=",
-                             "[bot] zone table done=", "[bot] zone window done=", "[bot] zone floor done="}))
+                             "[bot] zone table\n", "[perf] frames=", "[perf] overdraw p95=", "[bot] rework=0 wrong_hits=",
+                             "[bot] zone table done=true\n", "[bot] zone window done=false\n",
+                             "[bot] zone floor done=true\n"}))
       << out;
+  // The can stacked on the mug is lifted first; the mug is put away in a second round.
+  EXPECT_TRUE(g->items["mug"]->removed);
+  EXPECT_TRUE(g->items["can"]->removed);
   EXPECT_EQ(out.find("[bot] zone window\n"), std::string::npos) << "a zone outside the order was cleaned";
   // Per layer: its state after scrubbing, with the residue of a stain that has one.
-  EXPECT_TRUE(in_order(out, {"[bot]   table_crumbs done=", "[bot]   table_coffee done=", " rem=", " residue done="}))
+  EXPECT_TRUE(in_order(out, {"[bot]   table_crumbs done=true rem=0.00\n",
+                             "[bot]   table_coffee done=true rem=0.00 residue done=true\n"}))
       << out;
   // Headless: the capture directory is made, but nothing is captured.
   EXPECT_TRUE(fs::is_directory(dir + "/shots"));

@@ -1,7 +1,7 @@
 #pragma once
 // The level screen fixture with the development tools' own test pack mounted over it: its
-// "level10" is a small room of three zones (table with a mug and a wet stain with a residue,
-// window with hidden germs, floor) that the bot can play in a few seconds of game time.
+// "level10" is a small room of three zones (table with a can stacked on a mug and a wet stain
+// with a residue, window with hidden germs, floor) that the bot plays in a few seconds.
 #include <filesystem>
 #include <string>
 
