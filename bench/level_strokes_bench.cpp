@@ -8,53 +8,22 @@
 #include <filesystem>
 #include <memory>
 
-#include "audio/sfx.h"
-#include "level/level_screen.h"
-#include "platform/app.h"
-#include "platform/content.h"
-#include "startup/services.h"
-#include "state/game_state.h"
+#include "level_bench_fixture.h"
 
 using namespace mopli;
 
 namespace {
 
-struct ScrubBench {
-  std::string dir = (std::filesystem::temp_directory_path() / "mopli_strokes_bench").string();
-  std::unique_ptr<App> app;
-  std::unique_ptr<Sfx> sound;
-  std::unique_ptr<GameState> gs;
+struct ScrubBench : LevelBench {
   LevelScreen* g = nullptr;
 
-  ScrubBench() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::filesystem::remove_all(dir);
-    content::init();
-    app = std::make_unique<App>();
-    app->init();
-    sound = std::make_unique<Sfx>(Sfx::Output::offline);
-    StateInputs in;
-    in.data_dir = dir;
-    in.local_date = [] { return std::string("2026-03-10"); };
-    in.unix_time = [] { return int64_t(1773144000); };
-    gs = std::make_unique<GameState>(std::move(in));
+  ScrubBench() : LevelBench("mopli_strokes_bench") {
     gs->tips_seen = {"cloth"};
-    install_services(gs.get(), sound.get(), app.get());
-    app->tree().register_screen("scenes/game", [] { return std::make_unique<LevelScreen>(); });
-    gs->pending = {{"level", "level01"}};
-    app->tree().change_screen("scenes/game");
-    app->step(App::FRAME_SEC);
-    g = dynamic_cast<LevelScreen*>(app->tree().current_screen());
+    g = &enter("level01");
     g->_go_focus("table", true);
     g->_select_tool("cloth");
     for (auto& [id, l] : g->layers) l->hardness = 1e6;
     for (int i = 0; i < 10; ++i) app->step(App::FRAME_SEC);
-  }
-  ~ScrubBench() {
-    app.reset();
-    install_services(nullptr, nullptr, nullptr);
-    std::filesystem::remove_all(dir);
   }
   // A point of the zigzag over the table's crumbs, 40 world pixels (two stamps) a step.
   Vec2 path(int i) const {
