@@ -5,10 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "audio/sfx.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_cache.h"
+#include "platform/content.h"
 #include "platform/rng.h"
 
 namespace {
@@ -72,5 +77,63 @@ void BM_MixBusySecond(benchmark::State& state) {
       benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MixBusySecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Streamed music. Starting a track costs opening its file and decoding the first lead;
+// "cache_MB" is what the sound cache holds for both tracks (their encoded files) against
+// "whole_MB", what decoding them whole would take.
+namespace {
+
+void BM_PlayMusic(benchmark::State& state) {
+  mopli::content::init();
+  mopli::Sfx sfx(mopli::Sfx::Output::offline);
+  const char* tracks[] = {"music_level", "music_town"};
+  auto t0 = std::chrono::steady_clock::now();
+  sfx.play_music(tracks[0]);
+  state.counters["first_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  int n = 1;
+  for (auto _ : state) sfx.play_music(tracks[n++ % 2]);
+
+  mopli::SoundCache cache;
+  double whole = 0.0;
+  for (const char* t : tracks) {
+    const auto& sound = cache.get_encoded(std::string("assets/music/") + t + ".ogg");
+    if (sound) whole += static_cast<double>(sound->frames()) * sound->encoded->channels * sizeof(float);
+  }
+  state.counters["cache_MB"] = static_cast<double>(cache.memory_bytes()) / 1e6;
+  state.counters["whole_MB"] = whole / 1e6;
+  state.counters["stream_MB"] = static_cast<double>(sfx.mixer().stream_memory_bytes()) / 1e6;
+}
+BENCHMARK(BM_PlayMusic)->Unit(benchmark::kMillisecond);
+
+// One second of a streamed track as the game plays it: decoded ahead once a 60 fps frame,
+// mixed in the device's 512-frame pulls.
+void BM_StreamMusicSecond(benchmark::State& state) {
+  constexpr int PULL = 512;
+  constexpr int FRAME = AUDIO_RATE / 60;
+  mopli::content::init();
+  mopli::SoundCache cache;
+  const auto& track = cache.get_encoded("assets/music/music_level.ogg");
+  if (!track) return state.SkipWithError("no music_level.ogg in the content");
+  mopli::Mixer mixer;
+  mopli::Voice music = mixer.create_voice();
+  music.set_sound(track->looped());
+  music.play();
+  std::vector<float> out(PULL * 2);
+  for (auto _ : state) {
+    for (int done = 0, until_frame = 0; done < AUDIO_RATE; done += PULL) {
+      if (done >= until_frame) {
+        mixer.feed();
+        until_frame += FRAME;
+      }
+      mixer.render_into(out.data(), PULL);
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["realtime_share"] =
+      benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StreamMusicSecond)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "audio/audio_helpers.h"
+#include "audio/sfx.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/pcm_converter.h"
 #include "platform/audio/sound_cache.h"
@@ -174,6 +175,71 @@ TEST(MusicStream, StreamsAreFreedSafelyWhileAnotherThreadMixes) {
   mixing.join();
   m.render(4800);
   EXPECT_EQ(m.stream_memory_bytes(), 0u);
+}
+
+TEST(MusicStream, CrossFadeBetweenTwoStreamedTracksIsSmoothAndFreesTheOldStream) {
+  SoundFolder folder;
+  folder.music("a", "tone_a");  // 440 Hz
+  folder.music("b", "tone_b");  // 660 Hz
+  Sfx sfx(Sfx::Output::offline);
+  sfx.play_music("a");
+  auto out = run_frames(sfx, 120);
+  const size_t one = sfx.mixer().stream_memory_bytes();
+  sfx.play_music("b");
+  auto fade = run_frames(sfx, 48);
+  const size_t both = sfx.mixer().stream_memory_bytes();
+  EXPECT_GT(both, one);
+  auto crossing = channel(fade, 0, 36 * FRAME);  // 0.6 to 0.8 s in, where the two meet
+  EXPECT_GT(tone_amplitude(crossing, 440.0), 0.002);
+  EXPECT_GT(tone_amplitude(crossing, 660.0), 0.002);
+  auto after = run_frames(sfx, 90);
+  out.insert(out.end(), fade.begin(), fade.end());
+  out.insert(out.end(), after.begin(), after.end());
+  EXPECT_LT(max_second_difference(channel(out)), 0.002) << "no click anywhere";
+  EXPECT_LT(tone_amplitude(channel(after, 0, 60 * FRAME), 440.0), 0.0005);
+  EXPECT_NEAR(double(sfx.mixer().stream_memory_bytes()), double(both - one), 16384.0) << "a's stream is freed";
+}
+
+// The file with its last page claiming another end (granule position), its checksum redone so
+// that the decoder believes it.
+std::string with_last_granule(std::string ogg, int64_t granule) {
+  const size_t page = ogg.rfind("OggS");
+  for (int i = 0; i < 8; ++i) ogg[page + 6 + i] = static_cast<char>(static_cast<uint64_t>(granule) >> (8 * i));
+  const auto segments = static_cast<uint8_t>(ogg[page + 26]);
+  size_t length = 27 + segments;
+  for (size_t i = 0; i < segments; ++i) length += static_cast<uint8_t>(ogg[page + 27 + i]);
+  for (int i = 0; i < 4; ++i) ogg[page + 22 + i] = 0;
+  uint32_t crc = 0;
+  for (size_t i = page; i < page + length; ++i) {
+    crc ^= static_cast<uint32_t>(static_cast<uint8_t>(ogg[i])) << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+  }
+  for (int i = 0; i < 4; ++i) ogg[page + 22 + i] = static_cast<char>(crc >> (8 * i));
+  return ogg;
+}
+
+TEST(MusicStream, BrokenFilesStreamWhatDecodesAndNeverHang) {
+  content::init();
+  const std::string ogg = *content::read("assets/music/music_town.ogg");
+  std::string scrambled = ogg;
+  for (size_t i = 20000; i < scrambled.size(); i += 7) scrambled[i] = static_cast<char>(i * 31);
+  const std::string cases[] = {ogg.substr(0, ogg.size() * 2 / 5), scrambled, with_last_granule(ogg, int64_t(48000) * 3600),
+                               with_last_granule(ogg, 4800), with_last_granule(ogg, -1), ogg.substr(0, 3000)};
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(testing::Message() << bytes.size() << " bytes");
+    auto sound = encoded_ogg(bytes);
+    if (!sound) continue;
+    for (bool loop : {true, false}) {
+      Mixer m;
+      Voice v = m.create_voice();
+      v.set_sound(loop ? sound->looped() : *sound);
+      v.play(std::min(30.0, sound->length_sec() / 2));
+      auto out = m.render(2 * 48000);
+      EXPECT_LE(peak(channel(out)), 1.0);
+      EXPECT_LE(v.position_sec(), sound->length_sec());
+      if (!loop && sound->length_sec() < 2.0) EXPECT_FALSE(v.playing());
+    }
+  }
 }
 
 TEST(PcmConverter, OutputDoesNotDependOnHowTheInputIsCutAndPassesTheBandOnly) {

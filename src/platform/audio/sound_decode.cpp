@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -18,9 +16,11 @@ namespace mopli {
 
 namespace {
 
-// Converts interleaved PCM of any SDL format and rate to float at AUDIO_RATE, one or two
-// channels, through an SDL audio stream. The resampler holds back its last few hundred frames
-// even when flushed, so silence is fed after the sound and the result cut to its true length.
+// Converts a WAV file's PCM of any SDL format and rate to float at AUDIO_RATE, one or two
+// channels, through an SDL audio stream in one piece (its resampler restarts its phase at every
+// piece, so Ogg files, decoded piece by piece, go through PcmConverter instead). The resampler
+// holds back its last few hundred frames even when flushed, so silence is fed after the sound
+// and the result cut to its true length.
 std::optional<Sound> convert(const void* data, int bytes, SDL_AudioFormat format, int channels, int rate) {
   if (channels < 1 || rate <= 0 || bytes <= 0) return std::nullopt;
   const int out_channels = channels == 1 ? 1 : 2;
