@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
   });
   tree.change_screen("startup");
   app.run();
+  int code = tree.exit_code();
   install_services(nullptr, nullptr, nullptr);
   content::shutdown();
   sys::exec_pending_restart();  // returns only when no restart was asked for, or it failed
-  return 0;
+  return code;
 }

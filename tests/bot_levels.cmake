@@ -33,3 +33,8 @@ foreach(f ${BOT_LEVEL_FILES})
       -DCONTENT=${CMAKE_SOURCE_DIR}/content -P ${CMAKE_CURRENT_LIST_FILE})
   set_tests_properties(bot_${level} PROPERTIES LABELS bot TIMEOUT 1200)
 endforeach()
+
+# A bot run of a level that does not exist ends at once with a failure instead of waiting in town.
+add_test(NAME bot_unknown_level COMMAND $<TARGET_FILE:mopli> --bot --bot-level=no_such_level --no-update)
+set_tests_properties(bot_unknown_level PROPERTIES LABELS bot TIMEOUT 60 WILL_FAIL TRUE
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;MOPLI_DATA_DIR=${CMAKE_BINARY_DIR}/bot_data/unknown")

@@ -36,8 +36,12 @@ void LevelScreen::_enter() {
   noise_tex = picture_texture("noise");
   data = gs.level_data(level_id);
   if (!data.is_object() || data.empty()) {
-    std::printf("[level] level \"%s\" has no description; back to town\n", level_id.c_str());
-    _leave_to_town();
+    // A development run has nobody to bring it back from town: it ends with a failure.
+    bool dev_run = _switches.has("--bot") || _switches.has("--probe") || _switches.has("--tutorial-probe");
+    std::printf("[level] level \"%s\" has no description; %s\n", level_id.c_str(),
+                dev_run ? "the run ends" : "back to town");
+    if (dev_run) tree()->quit(1);
+    else _leave_to_town();
     return;
   }
   sfx().play_music("music_level");

@@ -63,8 +63,13 @@ class SceneTree {
   Node* current_screen() const { return screen_; }
   const std::string& current_screen_name() const { return screen_name_; }
 
-  void quit() { quit_ = true; }
+  // Ends the run after this frame; the program exits with `code`.
+  void quit(int code = 0) {
+    quit_ = true;
+    exit_code_ = code;
+  }
   bool quit_requested() const { return quit_; }
+  int exit_code() const { return exit_code_; }
 
   // Internals used by nodes and awaitables.
   void note_queued_free() { sweep_needed_ = true; }
@@ -113,6 +118,7 @@ class SceneTree {
   AnimId next_anim_ = 1;
   bool sweep_needed_ = false;
   bool quit_ = false;
+  int exit_code_ = 0;
 };
 
 }  // namespace mopli
