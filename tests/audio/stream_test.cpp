@@ -223,8 +223,12 @@ TEST(MusicStream, BrokenFilesStreamWhatDecodesAndNeverHang) {
   const std::string ogg = *content::read("assets/music/music_town.ogg");
   std::string scrambled = ogg;
   for (size_t i = 20000; i < scrambled.size(); i += 7) scrambled[i] = static_cast<char>(i * 31);
-  const std::string cases[] = {ogg.substr(0, ogg.size() * 2 / 5), scrambled, with_last_granule(ogg, int64_t(48000) * 3600),
-                               with_last_granule(ogg, 4800), with_last_granule(ogg, -1), ogg.substr(0, 3000)};
+  const std::string cases[] = {ogg.substr(0, ogg.size() * 2 / 5),
+                               scrambled,
+                               with_last_granule(ogg, int64_t(48000) * 3600),  // longer than its data
+                               with_last_granule(ogg, 4800),                   // shorter
+                               with_last_granule(ogg, -1),
+                               ogg.substr(0, 3000)};
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(testing::Message() << bytes.size() << " bytes");
     auto sound = encoded_ogg(bytes);
@@ -249,7 +253,8 @@ TEST(PcmConverter, OutputDoesNotDependOnHowTheInputIsCutAndPassesTheBandOnly) {
     bool passes;  // in the band kept at 48 kHz; else it would fold back as an alias
   };
   const Case cases[] = {{44100, 1000.0, true}, {44100, 15000.0, true}, {22050, 8000.0, true},
-                        {96000, 10000.0, true}, {96000, 33000.0, false}, {48000, 1000.0, true}};
+                        {96000, 10000.0, true}, {96000, 33000.0, false}, {48000, 1000.0, true},
+                        {44101, 3000.0, true}};  // a rate with no common phases
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hz << " Hz at " << c.rate << " Hz");
     std::vector<int16_t> in(static_cast<size_t>(c.rate));

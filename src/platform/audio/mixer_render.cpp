@@ -106,9 +106,8 @@ void mix_pcm(VoiceMix& v, float* out, int n) {
         const float* p = x + (k - 1) * channels + ch;
         s[ch] = hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
       } else {
-        s[ch] = hermite(sample_at(v.src, x, ch, channels, k - 1, frames), sample_at(v.src, x, ch, channels, k, frames),
-                        sample_at(v.src, x, ch, channels, k + 1, frames), sample_at(v.src, x, ch, channels, k + 2, frames),
-                        t);
+        auto at = [&](int64_t f) { return sample_at(v.src, x, ch, channels, f, frames); };
+        s[ch] = hermite(at(k - 1), at(k), at(k + 1), at(k + 2), t);
       }
     }
     out[2 * i] += s[0] * g;

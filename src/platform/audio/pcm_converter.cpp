@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <numeric>
 
 #include "platform/audio/sound.h"
 
@@ -15,6 +16,7 @@ constexpr int ZERO_CROSSINGS = 16;  // kernel half-width, in zero crossings of i
 constexpr int TABLE_STEPS = 512;    // kernel samples per zero crossing
 constexpr double KAISER_BETA = 8.0;
 constexpr double ROLLOFF = 0.9;  // cutoff as a share of the lower Nyquist frequency
+constexpr size_t MAX_PHASE_TAPS = 32768;  // taps kept for every phase when they fit (44.1 kHz: 5120)
 
 double bessel_i0(double x) {
   double sum = 1.0, term = 1.0;
@@ -34,7 +36,8 @@ const std::vector<float>& kernel() {
       double x = static_cast<double>(i) / TABLE_STEPS;
       double u = x / ZERO_CROSSINGS;
       double sinc = i == 0 ? 1.0 : std::sin(std::numbers::pi * ROLLOFF * x) / (std::numbers::pi * ROLLOFF * x);
-      t[i] = static_cast<float>(ROLLOFF * sinc * bessel_i0(KAISER_BETA * std::sqrt(1.0 - u * u)) / bessel_i0(KAISER_BETA));
+      double window = bessel_i0(KAISER_BETA * std::sqrt(1.0 - u * u)) / bessel_i0(KAISER_BETA);
+      t[i] = static_cast<float>(ROLLOFF * sinc * window);
     }
     return t;
   }();
@@ -55,7 +58,25 @@ PcmConverter::PcmConverter(int channels, int rate)
     : channels_(channels == 2 ? 2 : 1),
       rate_(std::max(rate, 1)),
       scale_(std::min(1.0, static_cast<double>(AUDIO_RATE) / rate_)),
-      half_(rate_ == AUDIO_RATE ? 0 : static_cast<int>(std::ceil(ZERO_CROSSINGS / scale_))) {}
+      half_(rate_ == AUDIO_RATE ? 0 : static_cast<int>(std::ceil(ZERO_CROSSINGS / scale_))),
+      phase_step_(std::gcd(rate_, AUDIO_RATE)) {
+  // An output frame falls between two input frames at one of AUDIO_RATE / gcd phases; common
+  // rates have few, so their taps are worked out once.
+  const size_t phases = static_cast<size_t>(AUDIO_RATE / phase_step_);
+  if (half_ == 0 || phases * 2 * half_ > MAX_PHASE_TAPS) return;
+  phase_taps_.resize(phases * 2 * half_);
+  for (size_t p = 0; p < phases; ++p)
+    _make_taps(static_cast<int64_t>(p) * phase_step_, &phase_taps_[p * 2 * half_]);
+}
+
+// The kernel's weights for the 2 * half input frames around an output frame that lies
+// `phase` / AUDIO_RATE of the way from one input frame to the next.
+void PcmConverter::_make_taps(int64_t phase, float* taps) const {
+  const std::vector<float>& table = kernel();
+  const double t = static_cast<double>(phase) / AUDIO_RATE;
+  for (int k = 0; k < 2 * half_; ++k)
+    taps[k] = static_cast<float>(scale_) * kernel_at(table, (t + half_ - 1 - k) * scale_);
+}
 
 int64_t PcmConverter::_input_index(int64_t out_frame) const { return out_frame * rate_ / AUDIO_RATE; }
 
@@ -64,7 +85,8 @@ void PcmConverter::put(const int16_t* frames, int count) {
   std::vector<float>& dst = half_ == 0 ? out_ : in_;  // at AUDIO_RATE nothing needs filtering
   const size_t at = dst.size();
   dst.resize(at + static_cast<size_t>(count) * channels_);
-  for (size_t i = 0; i < static_cast<size_t>(count) * channels_; ++i) dst[at + i] = static_cast<float>(frames[i]) / 32768.0f;
+  for (size_t i = 0; i < static_cast<size_t>(count) * channels_; ++i)
+    dst[at + i] = static_cast<float>(frames[i]) / 32768.0f;
   in_end_ += count;
   if (half_ > 0) _resample();
 }
@@ -77,19 +99,30 @@ void PcmConverter::finish() {
 // Makes every output frame whose kernel reaches only input that has come (or, once finished,
 // every one up to the input's end), then lets go of input no later frame needs.
 void PcmConverter::_resample() {
-  const std::vector<float>& table = kernel();
-  taps_.resize(static_cast<size_t>(2 * half_));
+  if (phase_taps_.empty()) taps_.resize(static_cast<size_t>(2 * half_));
   for (;;) {
     const int64_t i = _input_index(next_out_);
     if (finished_ ? i >= in_end_ : i + half_ >= in_end_) break;
-    const double t = static_cast<double>(next_out_ * rate_ % AUDIO_RATE) / AUDIO_RATE;  // between input i and i+1
-    for (int k = 0; k < 2 * half_; ++k) taps_[k] = static_cast<float>(scale_) * kernel_at(table, (t + half_ - 1 - k) * scale_);
+    const int64_t phase = next_out_ * rate_ % AUDIO_RATE;
+    const float* taps = taps_.data();
+    if (phase_taps_.empty()) {
+      _make_taps(phase, taps_.data());
+    } else {
+      taps = &phase_taps_[static_cast<size_t>(phase / phase_step_ * 2 * half_)];
+    }
+    // Input before the start and after the end is silence: those taps are skipped.
+    const int64_t first = i - half_ + 1;
+    const auto k0 = static_cast<int>(std::max<int64_t>(0, in_first_ - first));
+    const auto k1 = static_cast<int>(std::min<int64_t>(2 * half_, in_end_ - first));
+    const float* x = in_.data() + (first + k0 - in_first_) * channels_;
     float sum[2] = {0.0f, 0.0f};
-    for (int k = 0; k < 2 * half_; ++k) {
-      const int64_t j = i - half_ + 1 + k;
-      if (j < in_first_ || j >= in_end_) continue;  // before the start and after the end: silence
-      const float* x = in_.data() + (j - in_first_) * channels_;
-      for (int ch = 0; ch < channels_; ++ch) sum[ch] += taps_[k] * x[ch];
+    if (channels_ == 2) {
+      for (int k = k0; k < k1; ++k, x += 2) {
+        sum[0] += taps[k] * x[0];
+        sum[1] += taps[k] * x[1];
+      }
+    } else {
+      for (int k = k0; k < k1; ++k) sum[0] += taps[k] * x[k - k0];
     }
     out_.insert(out_.end(), sum, sum + channels_);
     ++next_out_;

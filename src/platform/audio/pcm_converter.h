@@ -24,10 +24,13 @@ class PcmConverter {
   // converted sound, exactly as a conversion from the start would have made it. Returns the
   // input frame the input must go on from (a little before, for the filter to reach back).
   int64_t restart(int64_t out_frame);
-  size_t memory_bytes() const { return (in_.capacity() + out_.capacity() + taps_.capacity()) * sizeof(float); }
+  size_t memory_bytes() const {
+    return (in_.capacity() + out_.capacity() + phase_taps_.capacity() + taps_.capacity()) * sizeof(float);
+  }
 
  private:
   void _resample();
+  void _make_taps(int64_t phase, float* taps) const;
   int64_t _input_index(int64_t out_frame) const;
 
   int channels_;
@@ -42,7 +45,9 @@ class PcmConverter {
   bool finished_ = false;
   std::vector<float> out_;
   size_t out_read_ = 0;
-  std::vector<float> taps_;
+  int phase_step_;
+  std::vector<float> phase_taps_;  // 2 * half_ taps for each phase, when they fit
+  std::vector<float> taps_;        // else those of the current output frame
 };
 
 }  // namespace mopli

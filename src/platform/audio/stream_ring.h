@@ -18,7 +18,9 @@ class StreamRing {
 
   // `capacity` frames, a power of two.
   StreamRing(int channels, int64_t capacity)
-      : channels_(channels), mask_(capacity - 1), buf_(std::make_unique<float[]>(static_cast<size_t>(capacity * channels))) {}
+      : channels_(channels),
+        mask_(capacity - 1),
+        buf_(std::make_unique<float[]>(static_cast<size_t>(capacity * channels))) {}
 
   int channels() const { return channels_; }
   int64_t capacity() const { return mask_ + 1; }
