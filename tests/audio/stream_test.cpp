@@ -241,7 +241,9 @@ TEST(MusicStream, BrokenFilesStreamWhatDecodesAndNeverHang) {
       auto out = m.render(2 * 48000);
       EXPECT_LE(peak(channel(out)), 1.0);
       EXPECT_LE(v.position_sec(), sound->length_sec());
-      if (!loop && sound->length_sec() < 2.0) EXPECT_FALSE(v.playing());
+      if (!loop && sound->length_sec() < 2.0) {
+        EXPECT_FALSE(v.playing());
+      }
     }
   }
 }
