@@ -84,11 +84,11 @@ std::optional<Sound> decode_wav(std::string_view bytes) {
   if (!plain_wav(bytes)) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return std::nullopt;
-  auto sound = convert(buf, static_cast<int>(len), spec.format, spec.channels, spec.freq);
+  if (!SDL_LoadWAV_RW(rw, 1, &format, &buf, &len)) return std::nullopt;
+  auto sound = convert(buf, static_cast<int>(len), format.format, format.channels, format.freq);
   SDL_FreeWAV(buf);
   return sound;
 }
