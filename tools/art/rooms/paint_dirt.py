@@ -492,14 +492,17 @@ PICTURES = {
 }
 
 
-def main():
+def paint_all(pictures):
+    """Paints the named pictures of a table {name: painter} into the folder given as the first
+    argument (only those named after it, when any); each painter gets a generator seeded by its
+    picture's name, so a rebuild gives the same bytes."""
     out = pathlib.Path(sys.argv[1])
     only = set(sys.argv[2:])
-    for name, paint in PICTURES.items():
+    for name, paint in pictures.items():
         if only and name not in only:
             continue
         paint(np.random.default_rng(zlib.crc32(name.encode()))).png(out / (name + ".png"))
 
 
 if __name__ == "__main__":
-    main()
+    paint_all(PICTURES)

@@ -7,12 +7,11 @@ tools/art/rooms/paint_dirt.py, so every dirt picture shares one look.
 """
 import pathlib
 import sys
-import zlib
 
 import numpy as np
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "rooms"))
-from paint_dirt import Canvas, blob, grain, hexrgb, noise, smooth, specks  # noqa: E402
+from paint_dirt import Canvas, blob, grain, hexrgb, noise, paint_all, smooth, specks  # noqa: E402
 
 SPRINKLES = ["#F2C14E", "#6FB3AC", "#E06C6C", "#A9D4EE", "#86C59A", "#FFFDF8"]
 
@@ -110,14 +109,5 @@ def coffee_drips(rng):
 PICTURES = {"dirt_icing": icing, "dirt_syrup": syrup, "dirt_coffee_drips": coffee_drips}
 
 
-def main():
-    out = pathlib.Path(sys.argv[1])
-    only = set(sys.argv[2:])
-    for name, paint in PICTURES.items():
-        if only and name not in only:
-            continue
-        paint(np.random.default_rng(zlib.crc32(name.encode()))).png(out / (name + ".png"))
-
-
 if __name__ == "__main__":
-    main()
+    paint_all(PICTURES)

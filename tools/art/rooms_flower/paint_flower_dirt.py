@@ -7,12 +7,11 @@ tools/art/rooms/paint_dirt.py, so every dirt picture shares one look.
 """
 import pathlib
 import sys
-import zlib
 
 import numpy as np
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "rooms"))
-from paint_dirt import Canvas, blob, grain, hexrgb, noise, smooth, specks  # noqa: E402
+from paint_dirt import Canvas, blob, grain, hexrgb, noise, paint_all, smooth, specks  # noqa: E402
 
 
 def soil(rng):
@@ -69,14 +68,5 @@ def pollen(rng):
 PICTURES = {"dirt_soil": soil, "dirt_petals": petals, "dirt_pollen": pollen}
 
 
-def main():
-    out = pathlib.Path(sys.argv[1])
-    only = set(sys.argv[2:])
-    for name, paint in PICTURES.items():
-        if only and name not in only:
-            continue
-        paint(np.random.default_rng(zlib.crc32(name.encode()))).png(out / (name + ".png"))
-
-
 if __name__ == "__main__":
-    main()
+    paint_all(PICTURES)

@@ -8,12 +8,11 @@ tools/art/rooms/paint_dirt.py, so every dirt picture shares one look.
 """
 import pathlib
 import sys
-import zlib
 
 import numpy as np
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "rooms"))
-from paint_dirt import Canvas, blob, grain, hexrgb, noise, smooth, specks  # noqa: E402
+from paint_dirt import Canvas, blob, grain, hexrgb, noise, paint_all, smooth, specks  # noqa: E402
 
 
 def sauce(rng):
@@ -80,14 +79,5 @@ def soot(rng):
 PICTURES = {"dirt_sauce": sauce, "dirt_rice": rice, "dirt_soot": soot}
 
 
-def main():
-    out = pathlib.Path(sys.argv[1])
-    only = set(sys.argv[2:])
-    for name, paint in PICTURES.items():
-        if only and name not in only:
-            continue
-        paint(np.random.default_rng(zlib.crc32(name.encode()))).png(out / (name + ".png"))
-
-
 if __name__ == "__main__":
-    main()
+    paint_all(PICTURES)
