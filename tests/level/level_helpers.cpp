@@ -1,5 +1,9 @@
 #include "level_helpers.h"
 
+#include <cstdlib>
+
+#include <cstdio>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,6 +90,23 @@ void clean_zone(LevelScreen& g, const std::string& zone) {
     if (l->zone == zone && !l->source && !l->done) empty_layer(*l);
   for (auto& [id, it] : g.items)
     if (it->cfg.value("zone", "") == zone && !it->removed) g._collect(*it, *g.targets.at(it->cfg.value("target", "")));
+}
+
+LevelShotTest::LevelShotTest() {
+  opts.window_w = 1080;
+  opts.window_h = 1920;
+  opts.paced = false;
+}
+
+Image LevelShotTest::shot(const std::string& name) {
+  Image img = app->capture();
+  if (const char* d = std::getenv("MOPLI_SHOT_DIR"); d && !img.empty()) {
+    std::filesystem::create_directories(d);
+    save_png(img, std::string(d) + "/" + name + ".png");
+  }
+  const FrameStats& st = app->renderer().stats();
+  std::printf("[shot] %s overdraw=%.2f quads=%d\n", name.c_str(), st.overdraw(), st.quads);
+  return img;
 }
 
 }  // namespace mopli::test

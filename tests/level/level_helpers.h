@@ -42,6 +42,14 @@ class LevelTest : public ::testing::Test {
   LevelScreen* g = nullptr;
 };
 
+// Screenshot tests: a full-size unpaced window; shot() saves the last drawn frame into
+// $MOPLI_SHOT_DIR for review, prints what it cost to fill and hands the pixels back.
+class LevelShotTest : public LevelTest {
+ protected:
+  LevelShotTest();
+  Image shot(const std::string& name);
+};
+
 // A daily task record for the fixture level.
 Dict daily(Dict task, const std::string& level = FIXTURE_LEVEL);
 

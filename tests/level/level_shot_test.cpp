@@ -12,24 +12,8 @@
 namespace mopli::test {
 namespace {
 
-class LevelShot : public LevelTest {
+class LevelShot : public LevelShotTest {
  protected:
-  LevelShot() {
-    opts.window_w = 1080;
-    opts.window_h = 1920;
-    opts.paced = false;
-  }
-  // Saves the last drawn frame and prints what it cost to fill.
-  Image shot(const char* name) {
-    Image img = app->capture();
-    if (const char* d = std::getenv("MOPLI_SHOT_DIR")) {
-      std::filesystem::create_directories(d);
-      save_png(img, std::string(d) + "/" + name + ".png");
-    }
-    std::printf("[shot] %s overdraw=%.2f quads=%d\n", name, app->renderer().stats().overdraw(),
-                app->renderer().stats().quads);
-    return img;
-  }
   // A pixel of the room picture is shown (not the cream clear colour and not black).
   static bool drawn(const Image& img, int x, int y) {
     const uint8_t* p = img.at(x, y);

@@ -16,22 +16,11 @@
 namespace mopli::test {
 namespace {
 
-class StrokeShot : public LevelTest {
+class StrokeShot : public LevelShotTest {
  protected:
-  StrokeShot() {
-    opts.window_w = 1080;
-    opts.window_h = 1920;
-    opts.paced = false;
-  }
   void save(const std::string& name) {
-    Image img = app->capture();
-    ASSERT_FALSE(img.empty());
-    if (const char* d = std::getenv("MOPLI_SHOT_DIR")) {
-      std::filesystem::create_directories(d);
-      save_png(img, std::string(d) + "/" + name + ".png");
-    }
+    ASSERT_FALSE(shot(name).empty());
     const FrameStats& st = app->renderer().stats();
-    std::printf("[shot] %s overdraw=%.2f quads=%d\n", name.c_str(), st.overdraw(), st.quads);
     EXPECT_LT(st.overdraw(), 4.0) << name;
   }
   // The first layer of the level that the tool works on (a hidden one for the UV lamp).

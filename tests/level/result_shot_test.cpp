@@ -15,25 +15,14 @@
 namespace mopli::test {
 namespace {
 
-class ResultShot : public LevelTest {
+class ResultShot : public LevelShotTest {
  protected:
-  ResultShot() {
-    opts.window_w = 1080;
-    opts.window_h = 1920;
-    opts.paced = false;
-  }
   void save(const std::string& name) {
-    Image img = app->capture();
+    Image img = shot(name);
     ASSERT_FALSE(img.empty());
-    if (const char* d = std::getenv("MOPLI_SHOT_DIR")) {
-      std::filesystem::create_directories(d);
-      save_png(img, std::string(d) + "/" + name + ".png");
-    }
     // The dimmer darkens the room beside the card.
     const uint8_t* p = img.at(12, img.h - 12);
     EXPECT_LT(p[0] + p[1] + p[2], 3 * 150) << name;
-    std::printf("[shot] %s overdraw=%.2f quads=%d\n", name.c_str(), app->renderer().stats().overdraw(),
-                app->renderer().stats().quads);
   }
   // Plays a run to its result: the before picture, every zone cleaned, the after picture, and
   // the result's stars and coin count, with the divider part way through its sweep.
