@@ -172,6 +172,7 @@ TEST_F(Result, PillsListCoinsFindsBonusExperienceLevelAndWeek) {
   // While an event runs it has a pill of its own.
   StateInputs in;
   in.data_dir = dir + "/xmas";
+  in.locale_language = "vi";
   in.switches = Switches({"--event=xmas"});
   in.local_date = [] { return std::string("2026-12-10"); };
   in.unix_time = [] { return int64_t(1796904000); };
