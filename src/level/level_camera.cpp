@@ -13,28 +13,17 @@
 namespace mopli {
 
 void LevelScreen::_fit(Rect2 r, float top_margin, float bottom_margin, bool jump) {
-  Vec2 vs = tree()->visible_size();
-  float avail_h = vs.y - top_margin - bottom_margin;
-  if (r.size.x <= 0 || r.size.y <= 0 || avail_h <= 0) return;
-  float z = std::min(vs.x / r.size.x, avail_h / r.size.y);
-  Vec2 c = r.center() + Vec2{0, (bottom_margin - top_margin) / 2 / z};
-  // Show at most the room and the areas behind the bars.
-  Vec2 room = _room_rect().size;
-  Vec2 half = vs / 2 / z;
-  Vec2 lo = Vec2{0, -top_margin / z} + half;
-  Vec2 hi = Vec2{room.x, room.y + bottom_margin / z} - half;
-  c.x = lo.x <= hi.x ? std::clamp(c.x, lo.x, hi.x) : room.x / 2;
-  if (lo.y <= hi.y) c.y = std::clamp(c.y, lo.y, hi.y);
-
+  auto f = framing::fit(tree()->visible_size(), r, top_margin, bottom_margin, _room_rect().size);
+  if (!f) return;
   if (_cam_anim) tree()->stop_anim(_cam_anim);
   _cam_anim = 0;
   if (jump) {
-    cam->zoom = z;
-    cam->center = c;
+    cam->zoom = f->zoom;
+    cam->center = f->center;
     return;
   }
-  _cam_anim = tree()->animate(
-      *cam, par({to(&cam->zoom, z, FIT_SEC, ease_cubic_in_out), to(&cam->center, c, FIT_SEC, ease_cubic_in_out)}));
+  _cam_anim = tree()->animate(*cam, par({to(&cam->zoom, f->zoom, FIT_SEC, ease_cubic_in_out),
+                                         to(&cam->center, f->center, FIT_SEC, ease_cubic_in_out)}));
 }
 
 void LevelScreen::_go_room(bool jump) {
@@ -42,7 +31,7 @@ void LevelScreen::_go_room(bool jump) {
   pressing = false;
   if (mode != "done") mode = "room";
   cur_zone.clear();
-  _fit(_room_rect(), ROOM_TOP + safe.top, ROOM_BOTTOM + safe.bottom, jump);
+  _fit(_room_rect(), framing::ROOM_TOP + safe.top, framing::ROOM_BOTTOM + safe.bottom, jump);
   if (toolbar) toolbar->visible = false;
   for (auto& [id, t] : targets) t->visible = false;
   _layout_targets();
@@ -71,7 +60,7 @@ void LevelScreen::_on_resize() {
   _apply_safe_area();
   _place_ui();
   if (mode == "room") {
-    _fit(_room_rect(), ROOM_TOP + safe.top, ROOM_BOTTOM + safe.bottom, true);
+    _fit(_room_rect(), framing::ROOM_TOP + safe.top, framing::ROOM_BOTTOM + safe.bottom, true);
   } else if (mode == "focus") {
     if (const LevelZone* z = _desc.zone(cur_zone)) _fit(z->view, top_h, bottom_h, true);
   }
@@ -89,7 +78,7 @@ bool LevelScreen::_press_room(Vec2 p) {
   for (const auto& [d, z] : near) {
     if (_is_job() && !_is_task_zone(z->id)) continue;
     if (tutorial && !tutorial->allow_zone(z->id)) continue;
-    if (d <= MARKER_REACH || z->view.has_point(p)) {
+    if (d <= framing::MARKER_REACH || z->view.has_point(p)) {
       sfx().play("tap");
       _go_focus(z->id);
       return true;

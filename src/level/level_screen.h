@@ -24,6 +24,7 @@
 #include "dirt/dirt_layer.h"
 #include "level/level_effects.h"
 #include "level/level_format.h"
+#include "level/level_framing.h"
 #include "level/level_tables.h"
 #include "level/result_record.h"
 #include "platform/camera.h"
@@ -92,10 +93,7 @@ class TutorialOverlay : public Node {
 
 class LevelScreen : public Node, public LevelTables {
  public:
-  static constexpr float TOP_H = 176, BOTTOM_H = 236;  // screen pixels kept for the bars in focus mode
-  static constexpr float ROOM_TOP = 0.75f * TOP_H;     // room framing margins, before the insets
-  static constexpr float ROOM_BOTTOM = 110;
-  static constexpr float MARKER_REACH = 140;           // world pixels around a marker that select its zone
+  static constexpr float TOP_H = framing::TOP_H, BOTTOM_H = framing::BOTTOM_H;  // the bars, before the insets
   static constexpr double FIT_SEC = 0.55;
 
   // sw: the command-line switches of the run ("--perf", "--fake-cutout=", "--bot", ...).

@@ -172,18 +172,8 @@ void LevelScreen::_burst_ui(Vec2 screen_pt) {
 
 void LevelScreen::_layout_targets() {
   Vec2 vs = tree()->visible_size();
-  const Vec2 slots[4] = {{26, vs.y - bottom_h - 128},
-                         {vs.x - 150, vs.y - bottom_h - 128},
-                         {26, vs.y - bottom_h - 300},
-                         {vs.x - 150, vs.y - bottom_h - 300}};
   size_t next = 0;
-  for (auto& [id, t] : targets) {
-    if (!t->visible) {
-      t->position = slots[0];
-      continue;
-    }
-    t->position = slots[std::min<size_t>(next++, 3)];
-  }
+  for (auto& [id, t] : targets) t->position = framing::target_slot(vs, bottom_h, t->visible ? next++ : 0);
 }
 
 void LevelScreen::_highlight_targets() {

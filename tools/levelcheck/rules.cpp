@@ -3,35 +3,19 @@
 #include <set>
 
 #include "checks.h"
+#include "level/level_framing.h"
 
 namespace mopli::levelcheck {
 
 namespace {
-constexpr float MARKER_GAP = 300;  // room-mode presses pick the nearest marker within 140 px
+constexpr float MARKER_GAP = 300;  // room-mode presses pick the nearest marker within framing::MARKER_REACH
 constexpr float FIND_PX = 64;      // a find's longer side; it lies 6 px below its host's centre
 constexpr float FIND_DROP = 6;
 
 // Focus mode frames a zone's view between the top bar and the toolbar of a 1080 x 1920 screen;
 // the drop targets the zone needs stand in its lower corners (124 px pictures and captions).
 constexpr Vec2 SCREEN{1080, 1920};
-constexpr float TOP_H = 176, BOTTOM_H = 236;
-constexpr Vec2 SLOTS[] = {{26, SCREEN.y - BOTTOM_H - 128},
-                          {SCREEN.x - 150, SCREEN.y - BOTTOM_H - 128},
-                          {26, SCREEN.y - BOTTOM_H - 300},
-                          {SCREEN.x - 150, SCREEN.y - BOTTOM_H - 300}};
 constexpr Rect2 TARGET_BOX{-10, -10, 144, 160};
-
-// Screen point of a world point while the zone is focused (the camera fit of focus mode).
-Vec2 focus_screen_point(const LevelDesc& d, const LevelZone& z, Vec2 p) {
-  const Rect2& v = z.view;
-  float zoom = std::min(SCREEN.x / v.size.x, (SCREEN.y - TOP_H - BOTTOM_H) / v.size.y);
-  Vec2 c = v.center() + Vec2(0, (BOTTOM_H - TOP_H) / 2 / zoom);
-  Vec2 half = SCREEN * (0.5f / zoom);
-  Vec2 lo = Vec2(0, -TOP_H / zoom) + half, hi = Vec2(d.world.x, d.world.y + BOTTOM_H / zoom) - half;
-  c.x = lo.x <= hi.x ? std::clamp(c.x, lo.x, hi.x) : d.world.x / 2;
-  if (lo.y <= hi.y) c.y = std::clamp(c.y, lo.y, hi.y);
-  return (p - c) * zoom + SCREEN * 0.5f;
-}
 
 void check_items_clear_of_targets(const LevelDesc& d, const LevelZone& z, std::vector<LevelProblem>& out) {
   std::vector<std::string> shown;  // the targets the zone's items need, in drop order
@@ -39,11 +23,13 @@ void check_items_clear_of_targets(const LevelDesc& d, const LevelZone& z, std::v
     if (std::any_of(d.items.begin(), d.items.end(),
                     [&](const LevelItem& it) { return it.zone == z.id && it.target == t.id; }))
       shown.push_back(t.id);
+  auto cam = framing::fit(SCREEN, z.view, framing::TOP_H, framing::BOTTOM_H, d.world);
+  if (!cam) return;
   for (const auto& it : d.items) {
     if (it.zone != z.id) continue;
-    Vec2 s = focus_screen_point(d, z, it.pos);
+    Vec2 s = cam->to_screen(it.pos, SCREEN);
     for (size_t k = 0; k < shown.size(); ++k) {
-      Rect2 box{SLOTS[std::min<size_t>(k, 3)] + TARGET_BOX.pos, TARGET_BOX.size};
+      Rect2 box{framing::target_slot(SCREEN, framing::BOTTOM_H, k) + TARGET_BOX.pos, TARGET_BOX.size};
       if (box.has_point(s))
         out.push_back({"items[" + it.id + "].pos", "behind the drop target \"" + shown[k] + "\" in focus mode"});
     }
