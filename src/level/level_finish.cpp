@@ -1,15 +1,11 @@
-// The end of a run: the closing framing, the after picture, the scoring of each run mode
-// (stars, coins, experience, the daily task, the order, the zen count), one save, and the
-// result screen over the finished room.
-#include <algorithm>
-
+// The end of a run: the closing framing, the after picture, the scoring by the state's rules
+// (state/run_score.h), one save, and the result screen over the finished room.
 #include "audio/sfx.h"
 #include "level/level_screen.h"
 #include "level/level_widgets.h"
 #include "level/result_screen.h"
 #include "platform/scene_tree.h"
 #include "startup/services.h"
-#include "state/dict_read.h"
 #include "state/game_state.h"
 #include "ui/top_bar.h"
 
@@ -18,10 +14,6 @@ namespace mopli {
 namespace {
 
 constexpr double AFTER_WAIT_SEC = 0.9;  // the closing framing settles before the picture
-constexpr int DAILY_COINS = 50, DAILY_FAILED_COINS = 20;
-constexpr int DAILY_FAILED_XP = 10;
-
-int full_run_stars(int rework, int wrong_hits) { return 1 + (rework == 0 ? 1 : 0) + (wrong_hits <= 3 ? 1 : 0); }
 
 }  // namespace
 
@@ -59,39 +51,25 @@ Task LevelScreen::_finish_run() {
 }
 
 ResultRecord LevelScreen::_score() {
-  GameState& gs = game_state();
+  const RunMode m = parse_run_mode(run_mode);
+  const bool order = m == RunMode::order;
+  const RunScore s = game_state().score_run({.mode = m,
+                                             .level_id = level_id,
+                                             .rework = rework,
+                                             .wrong_hits = wrong_hits,
+                                             .hints_shown = hints_shown,
+                                             .task = task,
+                                             .bonus_ok = order && _order_bonus_ok()});
+  coins_earned += s.reward;
   ResultRecord rec;
-  if (run_mode == "daily") {
-    rec.daily = true;
-    rec.ok = !(text_at(task, "kind") == "tidy" && hints_shown > 0);
-    int64_t reward = rec.ok ? int_at(task, "coins", DAILY_COINS) : DAILY_FAILED_COINS;
-    if (rec.ok) gs.complete_daily(text_at(task, "id"));  // a failed challenge stays open
-    gs.coins += reward;
-    rec.res = gs.gain_xp(rec.ok ? GameState::XP_DAILY : DAILY_FAILED_XP);
-    rec.reward = reward + int_at(rec.res, "level_coins");
-  } else if (run_mode == "order") {
-    rec.order = true;
-    rec.ok = true;
-    rec.bonus_ok = _order_bonus_ok();
-    rec.res = gs.complete_order(task, rec.bonus_ok);
-    rec.reward = int_at(rec.res, "coins");
-  } else if (run_mode == "zen") {
-    rec.zen = true;
-    rec.ok = true;
-    ++gs.zen_runs;
-    rec.res = gs.gain_xp(GameState::XP_ZEN);
-    rec.reward = int_at(rec.res, "level_coins");
-  } else {
-    rec.stars = full_run_stars(rework, wrong_hits);
-    int64_t reward = 50 + 50 * rec.stars;
-    auto stored = gs.stars.find(level_id);
-    int64_t prev = stored == gs.stars.end() ? 0 : stored->second;
-    gs.coins += reward;
-    gs.stars[level_id] = std::max<int64_t>(rec.stars, prev);
-    rec.res = gs.gain_xp(GameState::xp_for_room(rec.stars - prev));
-    rec.reward = reward + int_at(rec.res, "level_coins");
-  }
-  coins_earned += rec.reward;
+  rec.stars = s.stars;
+  rec.daily = m == RunMode::daily;
+  rec.order = order;
+  rec.zen = m == RunMode::zen;
+  rec.ok = s.ok;
+  rec.bonus_ok = s.bonus_ok;
+  rec.reward = s.reward;
+  rec.res = s.gain;
   return rec;
 }
 
@@ -99,7 +77,7 @@ void LevelScreen::_show_result(ResultRecord rec) {
   GameState& gs = game_state();
   ResultContext ctx;
   ctx.level_id = level_id;
-  ctx.run_mode = run_mode;
+  ctx.run_mode = parse_run_mode(run_mode);
   ctx.rework = rework;
   ctx.wrong_hits = wrong_hits;
   ctx.coins_earned = coins_earned;

@@ -1,12 +1,12 @@
 #pragma once
 // What the finish of a run hands to the result screen: the pictures, the finds, and what the
-// run scored in its mode. Only the keys of the run's mode are meaningful.
+// run scored in its mode. Only the fields of the run's mode are meaningful.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/gfx.h"
-#include "platform/json.h"
+#include "state/rule_results.h"
 
 namespace mopli {
 
@@ -18,7 +18,7 @@ struct ResultRecord {
   bool ok = false;                  // daily: its condition was met; order and zen: true
   bool bonus_ok = false;            // order runs: the bonus goal was met
   int64_t reward = 0;               // coins credited at the finish, level-up coins included
-  Dict res = Dict::object();        // the experience record: "xp", "level", "leveled", "level_coins"
+  XpGain res;                       // the experience the run gave
 };
 
 }  // namespace mopli

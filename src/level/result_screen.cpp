@@ -13,6 +13,7 @@
 #include "startup/services.h"
 #include "state/dict_read.h"
 #include "state/game_state.h"
+#include "state/run_score.h"
 #include "state/text_fill.h"
 #include "ui/ui_kit.h"
 
@@ -114,7 +115,7 @@ void ResultScreen::_build_panel() {
   panel->name = "result_panel";
   auto& col = panel->add<Column>(14);
   _add_greeting(col);
-  if (ctx_.run_mode == "full") _add_criteria(col);
+  if (ctx_.run_mode == RunMode::full) _add_criteria(col);
   _add_subtitle(col);
   _add_owner_row(col);
   _add_view(col);
@@ -132,7 +133,7 @@ void ResultScreen::_add_greeting(Column& col) {
 void ResultScreen::_add_criteria(Column& col) {
   auto& row = col.add<Row>(CRIT_GAP);
   row.set_alignment(Align::Center);
-  const bool lit[3] = {true, ctx_.rework == 0, ctx_.wrong_hits <= 3};
+  const auto lit = full_run_criteria(ctx_.rework, ctx_.wrong_hits);
   for (size_t i = 0; i < CRITERIA.size(); ++i) {
     const StarPlace& at = i == 1 ? MIDDLE_STAR : SIDE_STAR;
     Criterion c;
@@ -182,7 +183,7 @@ void ResultScreen::_add_subtitle(Column& col) {
 }
 
 void ResultScreen::_add_owner_row(Column& col) {
-  if (!rec_.order && ctx_.run_mode != "full") return;
+  if (!rec_.order && ctx_.run_mode != RunMode::full) return;
   std::string face_name = ctx_.owner, line = ctx_.thanks;
   if (rec_.order) {
     face_name = text_at(ctx_.task, "customer", ctx_.owner);
@@ -256,12 +257,10 @@ void ResultScreen::_add_rewards(Column& col) {
       pill("star", gs_.T("Thưởng thêm ✗"), GREY_TONE);
     }
   }
-  const Dict& res = rec_.res;
-  pill("logo_mascot", fill_text(gs_.T("+%d KN · Cấp %d"), {num(int_at(res, "xp")), num(int_at(res, "level"))}),
-       TEAL_TONE);
-  if (bool_at(res, "leveled"))
-    pill("coin", fill_text(gs_.T("Lên cấp %d! +%d xu"), {num(int_at(res, "level")), num(int_at(res, "level_coins"))}),
-         ORANGE_TONE);
+  const XpGain& res = rec_.res;
+  pill("logo_mascot", fill_text(gs_.T("+%d KN · Cấp %d"), {num(res.xp), num(res.level)}), TEAL_TONE);
+  if (res.leveled)
+    pill("coin", fill_text(gs_.T("Lên cấp %d! +%d xu"), {num(res.level), num(res.level_coins)}), ORANGE_TONE);
   if (std::string ev = gs_.current_event(); !ev.empty()) {
     const EventEntry* e = find_entry(GameState::EVENTS, ev);
     std::string icon = e && !e->rewards[0].collectible.empty() ? std::string(e->rewards[0].collectible) : "star";
@@ -316,9 +315,9 @@ void ResultScreen::_add_buttons(Column& col) {
   } else {
     _main_button(col, "Về thị trấn").pressed.connect(leave, this);
   }
-  if (ctx_.run_mode == "full") {
+  if (ctx_.run_mode == RunMode::full) {
     _secondary_button(col, "↻  Chơi lại").pressed.connect([this] {
-      gs_.pending = Dict{{"level", ctx_.level_id}, {"mode", "full"}};
+      gs_.pending = Dict{{"level", ctx_.level_id}, {"mode", run_mode_id(RunMode::full)}};
       ctx_.reload();
     }, this);
   }

@@ -21,6 +21,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/picture.h"
+#include "state/run_mode.h"
 
 namespace mopli {
 
@@ -28,7 +29,8 @@ class BeforeAfterView;
 class GameState;
 
 struct ResultContext {
-  std::string level_id, run_mode;
+  std::string level_id;
+  RunMode run_mode = RunMode::full;
   int rework = 0, wrong_hits = 0;
   int64_t coins_earned = 0;
   float top_h = 176;

@@ -15,15 +15,6 @@ bool contains(const TextList& list, std::string_view v) {
   return std::find(list.begin(), list.end(), v) != list.end();
 }
 
-// The record of a reward: only the keys it gives.
-Dict reward_record(Dict rec, const Reward& r) {
-  if (r.coins) rec["coins"] = r.coins;
-  if (!r.collectible.empty()) rec["collectible"] = r.collectible;
-  if (!r.decor.empty()) rec["decor"] = r.decor;
-  if (!r.skin.empty()) rec["skin"] = r.skin;
-  return rec;
-}
-
 template <class Map>
 int64_t count_of(const Map& m, std::string_view key) {
   if (key.empty()) return 0;
@@ -50,19 +41,19 @@ void GameState::_grant(const Reward& r) {
 
 // ---- Visits
 
-std::vector<Dict> GameState::claimable_visit_rewards() const {
-  std::vector<Dict> out;
+std::vector<Claim> GameState::claimable_visit_rewards() const {
+  std::vector<Claim> out;
   for (size_t i = static_cast<size_t>(std::max<int64_t>(visit_claimed, 0)); i < VISIT_REWARDS.size(); ++i) {
     const auto& v = VISIT_REWARDS[i];
-    if (v.day <= visits()) out.push_back(reward_record({{"day", v.day}}, v.reward));
+    if (v.day <= visits()) out.push_back({.day = v.day, .reward = v.reward});
   }
   return out;
 }
 
-std::vector<Dict> GameState::claim_visit_rewards() {
-  std::vector<Dict> claimed = claimable_visit_rewards();
-  for (size_t i = 0; i < claimed.size(); ++i) {
-    _grant(VISIT_REWARDS[static_cast<size_t>(std::max<int64_t>(visit_claimed, 0))].reward);
+std::vector<Claim> GameState::claim_visit_rewards() {
+  std::vector<Claim> claimed = claimable_visit_rewards();
+  for (const Claim& c : claimed) {
+    _grant(c.reward);
     visit_claimed = std::max<int64_t>(visit_claimed, 0) + 1;
   }
   save();
@@ -143,13 +134,13 @@ int64_t GameState::week_zones() const { return count_of(week_count, week_key());
 
 int64_t GameState::week_tiers_claimed() const { return count_of(week_claimed, week_key()); }
 
-std::vector<Dict> GameState::claim_week() {
-  std::vector<Dict> claimed;
+std::vector<Claim> GameState::claim_week() {
+  std::vector<Claim> claimed;
   const int64_t zones = week_zones();
   size_t c = static_cast<size_t>(std::max<int64_t>(week_tiers_claimed(), 0));
   for (; c < WEEK_TIERS.size() && zones >= WEEK_TIERS[c].zones; ++c) {
     _grant(WEEK_TIERS[c].reward);
-    claimed.push_back(reward_record({{"zones", WEEK_TIERS[c].zones}}, WEEK_TIERS[c].reward));
+    claimed.push_back({.zones = WEEK_TIERS[c].zones, .reward = WEEK_TIERS[c].reward});
   }
   week_claimed[week_key()] = static_cast<int64_t>(c);
   save();
@@ -202,15 +193,15 @@ int64_t GameState::event_zones() const { return count_of(event_count, event_key(
 
 int64_t GameState::event_tiers_claimed() const { return count_of(event_claimed, event_key()); }
 
-std::vector<Dict> GameState::claim_event() {
+std::vector<Claim> GameState::claim_event() {
   const EventEntry* ev = find_entry(EVENTS, current_event());
   if (!ev) return {};
-  std::vector<Dict> claimed;
+  std::vector<Claim> claimed;
   const int64_t zones = event_zones();
   size_t c = static_cast<size_t>(std::max<int64_t>(event_tiers_claimed(), 0));
   for (; c < ev->goal.size() && zones >= ev->goal[c]; ++c) {
     _grant(ev->rewards[c]);
-    claimed.push_back(reward_record(Dict::object(), ev->rewards[c]));
+    claimed.push_back({.reward = ev->rewards[c]});
   }
   event_claimed[event_key()] = static_cast<int64_t>(c);
   save();

@@ -50,6 +50,7 @@ struct DecorEntry {
 struct Reward {
   int coins = 0;
   std::string_view collectible{}, decor{}, skin{};
+  bool operator==(const Reward&) const = default;
 };
 
 // Either a fixed window {from: [month, day], to: [month, day]} or one around a lunar date.

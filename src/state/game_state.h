@@ -3,8 +3,9 @@
 // that changes the player's progress. One instance lives for the whole run of the application.
 //
 // Fields are public: screens read them by name and may change them directly, then call save().
-// Every operation below that changes a persistent field saves the whole state, except gain_xp,
-// whose callers save. Failures are values: false, -1, an empty text or an empty record.
+// Every operation below that changes a persistent field saves the whole state, except gain_xp
+// and score_run, whose callers save (score_run saves on its own only through complete_daily and
+// complete_order). Failures are values: false, -1, an empty text or an empty record.
 //
 // Random draws: daily tasks, orders and the pick of a missing keepsake use str_hash
 // (platform/str_hash.h, FNV-1a 32) and Rng (platform/rng.h, PCG32), so the same inputs give
@@ -28,6 +29,8 @@
 #include "state/catalogue.h"
 #include "state/economy_tables.h"
 #include "state/order_tables.h"
+#include "state/rule_results.h"
+#include "state/run_score.h"
 
 namespace mopli {
 
@@ -179,8 +182,10 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
 
   // ---- Calendar goals ----
   int64_t visits() const { return static_cast<int64_t>(visit_days.size()); }
-  std::vector<Dict> claimable_visit_rewards() const;
-  std::vector<Dict> claim_visit_rewards();
+  // The visit rewards reached and not yet claimed. Each claim gives what is due and answers
+  // what it gave, in tier order.
+  std::vector<Claim> claimable_visit_rewards() const;
+  std::vector<Claim> claim_visit_rewards();
   // Three task records ("quick", "mystery", "tidy"), or none while no level has a star.
   std::vector<Dict> daily_tasks();
   void complete_daily(std::string_view task_id);
@@ -190,19 +195,19 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   void add_week_zone();
   int64_t week_zones() const;
   int64_t week_tiers_claimed() const;
-  std::vector<Dict> claim_week();
+  std::vector<Claim> claim_week();
   std::string current_event() const;
   std::string event_key() const;
   int64_t event_zones() const;
   int64_t event_tiers_claimed() const;
-  std::vector<Dict> claim_event();
+  std::vector<Claim> claim_event();
 
   // ---- Orders, experience and titles ----
   Dict make_order(int64_t serial);
   // The board, topped up to 3 orders; orders whose level no longer loads are dropped.
   const std::vector<Dict>& orders();
   void swap_order(std::string_view oid);
-  Dict complete_order(const Dict& o, bool bonus_ok);
+  OrderPay complete_order(const Dict& o, bool bonus_ok);
   Dict zen_pending(std::string_view avoid = "");
   std::string order_line(const Dict& o) const;
   std::string order_bonus_text(const Dict& o) const;
@@ -210,8 +215,10 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   static int64_t xp_to_next(int64_t lv) { return 60 + 30 * lv; }
   int64_t cleaner_level() const;
   std::array<int64_t, 2> cleaner_progress() const;
-  Dict gain_xp(int64_t xp);
+  XpGain gain_xp(int64_t xp);
   static int64_t xp_for_room(int64_t new_stars) { return 30 + 15 * std::max<int64_t>(new_stars, 0); }
+  // Credits a finished run by the rules of its mode (run_score.h).
+  RunScore score_run(const RunFacts& run);
   // Untranslated; callers show it through T.
   std::string_view player_title(int64_t lv = -1) const;
   static std::string clean_name(std::string_view raw);

@@ -96,19 +96,17 @@ void GameState::swap_order(std::string_view oid) {
   save();
 }
 
-Dict GameState::complete_order(const Dict& o, bool bonus_ok) {
+OrderPay GameState::complete_order(const Dict& o, bool bonus_ok) {
   const bool has_bonus = !text_at(o, "bonus").empty();
   const int64_t paid = int_at(o, "coins") + (bonus_ok ? int_at(o, "bonus_coins") : 0);
   const int64_t xp = int_at(o, "xp") - (bonus_ok || !has_bonus ? 0 : 10);
   ++orders_done;
   coins += paid;
-  Dict result = gain_xp(xp);
+  const XpGain gain = gain_xp(xp);
   const std::string id = text_at(o, "id");
   std::erase_if(order_board, [&](const Dict& b) { return text_at(b, "id") == id; });
   save();
-  result["coins"] = paid + int_at(result, "level_coins");
-  result["order_coins"] = paid;
-  return result;
+  return {.coins = paid + gain.level_coins, .order_coins = paid, .gain = gain};
 }
 
 // Both draws come from the unseeded source: a zen run need not repeat.
@@ -164,7 +162,7 @@ std::array<int64_t, 2> GameState::cleaner_progress() const {
   return {static_cast<int64_t>(cleaner_xp - xp_needed(lv)), xp_to_next(lv)};
 }
 
-Dict GameState::gain_xp(int64_t xp) {
+XpGain GameState::gain_xp(int64_t xp) {
   const int64_t before = cleaner_level();
   cleaner_xp += xp;
   const int64_t after = cleaner_level();
@@ -172,7 +170,7 @@ Dict GameState::gain_xp(int64_t xp) {
   const int64_t count = std::max<int64_t>(after - before, 0);
   const int64_t level_coins = 80 * count + 10 * (before + 1 + after) * count;
   coins += level_coins;
-  return {{"xp", xp}, {"level", after}, {"leveled", after > before}, {"level_coins", level_coins}};
+  return {.xp = xp, .level = after, .leveled = after > before, .level_coins = level_coins};
 }
 
 std::string_view GameState::player_title(int64_t lv) const {

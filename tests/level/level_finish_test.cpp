@@ -163,7 +163,9 @@ TEST_F(LevelFinish, DailyRunsPayTheTaskOrTheFailedChallenge) {
     step();  // the before picture, then the focus on the task zone
     ASSERT_EQ(g.cur_zone, "tall");
     g._show_hint("Mẹo khu cao.", 2.0);
-    if (c.throttled_hint) EXPECT_TRUE(g._maybe_hint("tool", "Khăn lau cần dùng: Khăn lau"));
+    if (c.throttled_hint) {
+      EXPECT_TRUE(g._maybe_hint("tool", "Khăn lau cần dùng: Khăn lau"));
+    }
     clean_zone(g, "tall");
     EXPECT_EQ(g.mode, "busy");
     int64_t play = g.coins_earned;

@@ -23,15 +23,15 @@ class Result : public LevelTest {
   ResultContext full_ctx() {
     ResultContext c;
     c.level_id = FIXTURE_LEVEL;
-    c.run_mode = "full";
+    c.run_mode = RunMode::full;
     c.coins_earned = 235;
     c.owner = "npc_mai";
     c.thanks = "Cảm ơn cháu nhiều lắm!";
     return c;
   }
-  static ResultRecord record(Dict res = {{"xp", 45}, {"level", 1}, {"leveled", false}, {"level_coins", 0}}) {
+  static ResultRecord record(XpGain res = {.xp = 45, .level = 1}) {
     ResultRecord r;
-    r.res = std::move(res);
+    r.res = res;
     return r;
   }
   ResultScreen& show(ResultContext ctx, ResultRecord rec, GameState* state = nullptr) {
@@ -112,18 +112,18 @@ TEST_F(Result, EachRunModeShowsItsOwnParts) {
     bool greeting;
   };
   ResultContext daily_ctx = full_ctx();
-  daily_ctx.run_mode = "daily";
+  daily_ctx.run_mode = RunMode::daily;
   daily_ctx.task = {{"id", "tidy"}, {"kind", "tidy"}, {"title", "Thử thách: Khu cao"}};
   ResultRecord met = record(), failed = record();
   met.daily = failed.daily = true;
   met.ok = true;
   ResultContext order_ctx = full_ctx();
-  order_ctx.run_mode = "order";
+  order_ctx.run_mode = RunMode::order;
   order_ctx.task = {{"customer", "npc_baker"}, {"thanks", 4}, {"bonus", "speed"}, {"bonus_coins", 50}};
   ResultRecord ord = record();
   ord.order = ord.ok = true;
   ResultContext zen_ctx = full_ctx();
-  zen_ctx.run_mode = "zen";
+  zen_ctx.run_mode = RunMode::zen;
   ResultRecord zen = record();
   zen.zen = zen.ok = true;
   const Case cases[] = {
@@ -157,9 +157,9 @@ TEST_F(Result, PillsListCoinsFindsBonusExperienceLevelAndWeek) {
   gs->add_week_zone();
   gs->add_week_zone();
   ResultContext ctx = full_ctx();
-  ctx.run_mode = "order";
+  ctx.run_mode = RunMode::order;
   ctx.task = {{"bonus", "no_hint"}, {"bonus_coins", 50}};
-  ResultRecord rec = record({{"xp", 60}, {"level", 3}, {"leveled", true}, {"level_coins", 120}});
+  ResultRecord rec = record({.xp = 60, .level = 3, .leveled = true, .level_coins = 120});
   rec.order = rec.ok = rec.bonus_ok = true;
   rec.found = {"col_photo", "col_unknown"};
   auto& r = show(ctx, rec);
@@ -339,7 +339,7 @@ TEST_F(Result, ButtonsSetTheNextRequestOrSheetBeforeLeading) {
   EXPECT_EQ(reloads, 1);
 
   ResultContext zen_ctx = full_ctx();
-  zen_ctx.run_mode = "zen";
+  zen_ctx.run_mode = RunMode::zen;
   ResultRecord zen = record();
   zen.zen = zen.ok = true;
   press(show(zen_ctx, zen), "Phòng khác");
@@ -349,7 +349,7 @@ TEST_F(Result, ButtonsSetTheNextRequestOrSheetBeforeLeading) {
   EXPECT_EQ(reloads, 2);
 
   ResultContext order_ctx = full_ctx();
-  order_ctx.run_mode = "order";
+  order_ctx.run_mode = RunMode::order;
   ResultRecord ord = record();
   ord.order = ord.ok = true;
   press(show(order_ctx, ord), "Nhận đơn tiếp");

@@ -83,7 +83,7 @@ TEST_F(CalendarGoals, VisitRewardsWaitUntilClaimed) {
   for (const char* d : {"2026-03-11", "2026-03-15"}) s.visit_days.push_back(d);
   auto claimable = s.claimable_visit_rewards();
   ASSERT_EQ(claimable.size(), 3u);
-  EXPECT_EQ(claimable[2], (Dict{{"day", 3}, {"collectible", "col_button"}}));
+  EXPECT_EQ(claimable[2], (Claim{.day = 3, .reward = {.collectible = "col_button"}}));
   auto claimed = s.claim_visit_rewards();
   EXPECT_EQ(claimed, claimable);
   EXPECT_EQ(s.coins, 130);
@@ -130,7 +130,7 @@ TEST_F(CalendarGoals, TwentyZonesClaimAllThreeWeekTiersAtOnce) {
     EXPECT_EQ(s.week_zones(), 20);
     auto tiers = s.claim_week();
     ASSERT_EQ(tiers.size(), 3u);
-    EXPECT_EQ(tiers[1], (Dict{{"zones", 12}, {"coins", 250}, {"collectible", "col_letter"}}));
+    EXPECT_EQ(tiers[1], (Claim{.zones = 12, .reward = {.coins = 250, .collectible = "col_letter"}}));
     EXPECT_EQ(s.coins, 870);
     EXPECT_THAT(s.collection, ElementsAre("col_letter"));
     EXPECT_EQ(s.week_tiers_claimed(), 3);
@@ -183,8 +183,8 @@ TEST_F(CalendarGoals, ZonesCountForTheWeekAndTheRunningEvent) {
   EXPECT_EQ(s.event_zones(), 8);
   auto rewards = s.claim_event();
   ASSERT_EQ(rewards.size(), 2u);
-  EXPECT_EQ(rewards[0], (Dict{{"coins", 150}, {"collectible", "col_xmas_ornament"}}));
-  EXPECT_EQ(rewards[1], (Dict{{"coins", 300}, {"decor", "decor_xmas_tree"}}));
+  EXPECT_EQ(rewards[0], (Claim{.reward = {.coins = 150, .collectible = "col_xmas_ornament"}}));
+  EXPECT_EQ(rewards[1], (Claim{.reward = {.coins = 300, .decor = "decor_xmas_tree"}}));
   EXPECT_EQ(s.coins, 450);
   EXPECT_THAT(s.owned_decor, ElementsAre("decor_xmas_tree"));
   EXPECT_EQ(s.event_tiers_claimed(), 2);

@@ -119,11 +119,11 @@ TEST_F(Orders, DeliveringPaysCoinsAndExperience) {
     auto& s = start();
     s.cleaner_xp = 1890;
     s.order_board = {Dict{{"id", "o4"}}, order};
-    Dict r = s.complete_order(order, c.bonus_ok);
-    EXPECT_EQ(r["order_coins"], c.coins);
-    EXPECT_EQ(r["coins"], c.coins);
-    EXPECT_EQ(r["xp"], c.xp);
-    EXPECT_EQ(r["leveled"], false);
+    OrderPay r = s.complete_order(order, c.bonus_ok);
+    EXPECT_EQ(r.order_coins, c.coins);
+    EXPECT_EQ(r.coins, c.coins);
+    EXPECT_EQ(r.gain.xp, c.xp);
+    EXPECT_EQ(r.gain.leveled, false);
     EXPECT_EQ(s.coins, c.coins);
     EXPECT_EQ(s.cleaner_xp, 1890 + c.xp);
     EXPECT_EQ(s.orders_done, 1);
@@ -133,12 +133,12 @@ TEST_F(Orders, DeliveringPaysCoinsAndExperience) {
   // Without a bonus there is nothing to miss; a level-up's coins join the total.
   auto& s = start();
   s.cleaner_xp = 80;
-  Dict r = s.complete_order({{"id", "o9"}, {"bonus", ""}, {"coins", 45}, {"xp", 25}}, false);
-  EXPECT_EQ(r["xp"], 25);
-  EXPECT_EQ(r["leveled"], true);
-  EXPECT_EQ(r["level_coins"], 120);
-  EXPECT_EQ(r["coins"], 165);
-  EXPECT_EQ(r["order_coins"], 45);
+  OrderPay r = s.complete_order({{"id", "o9"}, {"bonus", ""}, {"coins", 45}, {"xp", 25}}, false);
+  EXPECT_EQ(r.gain.xp, 25);
+  EXPECT_EQ(r.gain.leveled, true);
+  EXPECT_EQ(r.gain.level_coins, 120);
+  EXPECT_EQ(r.coins, 165);
+  EXPECT_EQ(r.order_coins, 45);
 }
 
 TEST_F(Orders, OrderTexts) {
@@ -196,20 +196,20 @@ TEST_F(Experience, CleanerLevelFromExperience) {
 
 TEST_F(Experience, GainingPaysEveryLevelReached) {
   auto& s = start();
-  Dict r = s.gain_xp(300);
-  EXPECT_EQ(r, (Dict{{"xp", 300}, {"level", 3}, {"leveled", true}, {"level_coins", 260}}));
+  XpGain r = s.gain_xp(300);
+  EXPECT_EQ(r, (XpGain{.xp = 300, .level = 3, .leveled = true, .level_coins = 260}));
   EXPECT_EQ(s.coins, 260);
   const std::pair<int64_t, int64_t> pays[] = {{5, 180}, {7, 220}, {10, 280}, {15, 380}, {20, 480}, {30, 680}};
   for (auto [level, coins] : pays) {
     s.cleaner_xp = 15 * (level - 2) * (level + 3);  // the start of level - 1
     s.coins = 0;
-    Dict up = s.gain_xp(15 * (level - 1) * (level + 4) - s.cleaner_xp);
-    EXPECT_EQ(up["level"], level);
-    EXPECT_EQ(up["level_coins"], coins) << level;
+    XpGain up = s.gain_xp(15 * (level - 1) * (level + 4) - s.cleaner_xp);
+    EXPECT_EQ(up.level, level);
+    EXPECT_EQ(up.level_coins, coins) << level;
   }
-  Dict none = s.gain_xp(1);
-  EXPECT_EQ(none["leveled"], false);
-  EXPECT_EQ(none["level_coins"], 0);
+  XpGain none = s.gain_xp(1);
+  EXPECT_EQ(none.leveled, false);
+  EXPECT_EQ(none.level_coins, 0);
   EXPECT_EQ(GameState::xp_for_room(2), 60);
   EXPECT_EQ(GameState::xp_for_room(0), 30);
   EXPECT_EQ(GameState::xp_for_room(-1), 30);
