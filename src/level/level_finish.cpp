@@ -88,7 +88,7 @@ void LevelScreen::_show_result(ResultRecord rec) {
   ctx.leave_to_town = [this] { _leave_to_town(); };
   ctx.reload = [this] { tree()->change_screen("scenes/game"); };
   sfx().play("level_done", -4);
-  result = &root_ui->add<ResultScreen>(std::move(ctx), std::move(rec), gs);
+  result = &root_ui->add<ResultScreen>(std::move(ctx), std::move(rec), ScreenServices{gs, sfx(), app()});
   _scoring = false;
 }
 

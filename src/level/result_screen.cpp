@@ -10,7 +10,6 @@
 #include "platform/particles.h"
 #include "platform/scene_tree.h"
 #include "platform/str_hash.h"
-#include "startup/services.h"
 #include "state/dict_read.h"
 #include "state/game_state.h"
 #include "state/run_score.h"
@@ -80,8 +79,8 @@ std::string num(int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
-ResultScreen::ResultScreen(ResultContext ctx, ResultRecord rec, GameState& gs)
-    : ColorBlock(DIM), ctx_(std::move(ctx)), rec_(std::move(rec)), gs_(gs) {
+ResultScreen::ResultScreen(ResultContext ctx, ResultRecord rec, ScreenServices sv)
+    : ColorBlock(DIM), ctx_(std::move(ctx)), rec_(std::move(rec)), gs_(sv.state), sfx_(sv.sfx) {
   name = "result";
   fill_parent();
   _build_panel();
@@ -271,7 +270,7 @@ void ResultScreen::_add_rewards(Column& col) {
 
 // Every button of the result screen answers a press with "tap".
 static void tap_on_press(Button& b) {
-  b.pressed.connect([] { sfx().play("tap"); }, &b);
+  b.pressed.connect([this] { sfx_.play("tap"); }, &b);
 }
 
 Button& ResultScreen::_main_button(Column& col, const std::string& text) {
@@ -306,7 +305,7 @@ void ResultScreen::_add_buttons(Column& col) {
   } else if (rec_.zen) {
     _main_button(col, "Phòng khác").pressed.connect([this] {
       gs_.pending = gs_.zen_pending(ctx_.level_id);
-      sfx().release_all();
+      sfx_.release_all();
       ctx_.reload();
     }, this);
   }
@@ -328,7 +327,7 @@ void ResultScreen::entered() {
   Vec2 vs = tree()->visible_size();
   _confetti(*this, vs);
   animate(to(&color, DIM.with_alpha(DIM_OPACITY), 0.3));
-  animate(seq({wait(COIN_DELAY_SEC), call([] { sfx().play("coin", -4); }),
+  animate(seq({wait(COIN_DELAY_SEC), call([this] { sfx_.play("coin", -4); }),
                to(&coin_shown_, static_cast<float>(ctx_.coins_earned), COIN_COUNT_SEC)}));
   tree()->start(
       [](ResultScreen* s) -> Task {
@@ -383,8 +382,8 @@ void ResultScreen::_animate_criteria() {
     Anim glow = c.lit ? to(&c.glow->modulate.a, 0.75f, 0.3) : wait(0);
     animate(seq({wait(STAR_START_SEC + STAR_STEP_SEC * double(i)), call([this, c, i] {
                    if (!c.lit) return;
-                   sfx().buzz(25);
-                   sfx().play("star", -6, 1 + 0.06 * double(i));  // each star a little higher
+                   sfx_.buzz(25);
+                   sfx_.play("star", -6, 1 + 0.06 * double(i));  // each star a little higher
                    _ui_burst(c.star->screen_rect().center(), 14);
                  }),
                  par({glow, to(&c.star->scale, Vec2{1, 1}, 0.4, ease_back_out)})}));

@@ -22,6 +22,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/picture.h"
 #include "state/run_mode.h"
+#include "ui/screen_services.h"
 
 namespace mopli {
 
@@ -46,7 +47,7 @@ class ResultScreen : public ColorBlock {
   static constexpr float PANEL_W = 660, VIEW_H = 470;
   static constexpr double COIN_DELAY_SEC = 0.8, COIN_COUNT_SEC = 1.2;
 
-  ResultScreen(ResultContext ctx, ResultRecord rec, GameState& gs);
+  ResultScreen(ResultContext ctx, ResultRecord rec, ScreenServices sv);
 
   // One criterion of a full run: its column, star and glow, and whether it is lit.
   struct Criterion {
@@ -106,6 +107,7 @@ class ResultScreen : public ColorBlock {
   ResultContext ctx_;
   ResultRecord rec_;
   GameState& gs_;
+  Sfx& sfx_;
   float coin_shown_ = 0;
   int64_t coin_text_ = -1;
 };

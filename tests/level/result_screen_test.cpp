@@ -38,7 +38,7 @@ class Result : public LevelTest {
     ctx.leave_to_town = [this] { ++left; };
     ctx.reload = [this] { ++reloads; };
     auto& host = app->tree().root().add<Layer>();
-    auto& r = host.add<ResultScreen>(std::move(ctx), std::move(rec), state ? *state : *gs);
+    auto& r = host.add<ResultScreen>(std::move(ctx), std::move(rec), ScreenServices{state ? *state : *gs, *sound, *app});
     step();  // laid out after one frame
     return r;
   }
