@@ -163,7 +163,9 @@ TEST_F(LevelFinish, DailyRunsPayTheTaskOrTheFailedChallenge) {
     step();  // the before picture, then the focus on the task zone
     ASSERT_EQ(g.cur_zone, "tall");
     g._show_hint("Mẹo khu cao.", 2.0);
-    if (c.throttled_hint) EXPECT_TRUE(g._maybe_hint("tool", "Khăn lau cần dùng: Khăn lau"));
+    if (c.throttled_hint) {
+      EXPECT_TRUE(g._maybe_hint("tool", "Khăn lau cần dùng: Khăn lau"));
+    }
     clean_zone(g, "tall");
     EXPECT_EQ(g.mode, "busy");
     int64_t play = g.coins_earned;
@@ -183,7 +185,7 @@ TEST_F(LevelFinish, AMysteryZoneWaitsForItsFind) {
                          {"collectible", "col_photo"}, {"seed", 3}}));
   step();
   ASSERT_EQ(g.pickups.size(), 1u);
-  EXPECT_EQ(text_at(g.task, "_col_zone"), "wide");
+  EXPECT_EQ(g.keepsake_zone, "wide");
   clean_zone(g, "wide");
   EXPECT_FALSE(g.zones.at("wide").done);
   EXPECT_EQ(hint(g), "Vẫn còn một kỷ vật bị giấu đâu đó…");
