@@ -130,6 +130,34 @@ TEST(LevelFormat, DefaultsThatDependOnTheLayerAndItsRectangle) {
   }
 }
 
+TEST(LevelFormat, TheCoverageDefaultFollowsTheLayerAsItStands) {
+  Dict j = minimal();
+  j["layers"][0]["tile_px"] = 64;
+  j["layers"][1]["coverage"] = 0.5;
+  LevelRead r = read_level(j);
+  ASSERT_TRUE(r.ok()) << problems_of(r);
+  LevelLayer tiled = r.level.layers[0], explicit_value = r.level.layers[1];
+  EXPECT_FLOAT_EQ(tiled.coverage_value(), 0.88f);
+  tiled.empty = true;  // as a job run empties the layers of other zones
+  EXPECT_FLOAT_EQ(tiled.coverage_value(), 1.0f);
+  explicit_value.tile_px = 80;
+  explicit_value.empty = true;
+  EXPECT_FLOAT_EQ(explicit_value.coverage_value(), 0.5f);
+  // A residue is empty whatever its entry says, so its default is 1.
+  j["layers"][1]["residue"]["tile_px"] = 64;
+  EXPECT_FLOAT_EQ(read_level(j).level.layers[1].residue->coverage_value(), 1.0f);
+}
+
+TEST(LevelFormat, UnknownToolsAreLeftOutOfTheTypedLists) {
+  Dict j = minimal();
+  j["tools"] = {"hand", "mop", "cloth"};
+  j["layers"][0]["tools"] = {"broom", "sponge"};
+  LevelRead r = read_level(j);
+  EXPECT_EQ(r.problems.size(), 2u) << problems_of(r);
+  EXPECT_EQ(r.level.tools, (std::vector<Tool>{Tool::hand, Tool::cloth}));
+  EXPECT_EQ(r.level.layers[0].tools, std::vector<Tool>{Tool::sponge});
+}
+
 TEST(LevelFormat, LayerRectanglesOnPropsAndOnTheRoom) {
   Dict j = minimal();
   j["props"].push_back(parse_json(R"({"id": "shelf", "tex": "shelf", "height": 300, "center": [200, 400],

@@ -205,6 +205,14 @@ TEST_F(LevelSetup, AnUnknownLevelGoesBackToTownWithOneLine) {
   EXPECT_TRUE(gs->pending.empty());
 }
 
+TEST_F(LevelSetup, TheLevelFilesContentErrorsPrintOneLineEach) {
+  testing::internal::CaptureStdout();
+  enter({{"level", FIXTURE_LEVEL}});
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_THAT(out, HasSubstr("[level] levels/level16.json: layers[tall_spots].falls_to: unknown layer \"nowhere\"\n"));
+  EXPECT_THAT(out, HasSubstr("[level] levels/level16.json: collectibles[col_key].under: unknown item \"no_such_item\"\n"));
+}
+
 TEST_F(LevelSetup, PerfPrintsTheLoadTime) {
   testing::internal::CaptureStdout();
   enter({{"level", "level01"}}, {"--perf"});
