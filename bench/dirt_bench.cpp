@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dirt/dirt_layer.h"
@@ -53,6 +54,15 @@ TexturePtr opaque_picture() {
   return Texture::from_image(img);
 }
 
+// A layer entry at its defaults but for these.
+LevelLayer layer_entry(const char* id, bool empty, std::optional<double> tile_px) {
+  LevelLayer l;
+  l.id = id;
+  l.empty = empty;
+  l.tile_px = tile_px;
+  return l;
+}
+
 // A tiled floor layer with its residue and a rug below that catches falling dirt.
 struct Room {
   DirtLayer floor, residue, rug;
@@ -61,10 +71,10 @@ struct Room {
     content::init();
     auto noise = Texture::from_image(load_picture("noise"));
     auto pic = opaque_picture();
-    floor.setup({{"id", "floor"}, {"tile_px", 128}}, FLOOR, pic, noise, nullptr);
-    residue.setup({{"id", "floor_res"}, {"empty", true}}, FLOOR, pic, noise, nullptr);
+    floor.setup(layer_entry("floor", false, 128), FLOOR, pic, noise, nullptr);
+    residue.setup(layer_entry("floor_res", true, std::nullopt), FLOOR, pic, noise, nullptr);
     residue.share_grid(floor);
-    rug.setup({{"id", "rug"}, {"empty", true}, {"tile_px", 128}}, RUG, pic, noise, nullptr);
+    rug.setup(layer_entry("rug", true, 128), RUG, pic, noise, nullptr);
     floor.residue = &residue;
     residue.source = &floor;
     floor.falls_to = &rug;
@@ -76,8 +86,7 @@ void BM_DirtStamp_Cloth(benchmark::State& state) {
   Stroke stroke(FLOOR.size);
   double removed = 0;
   for (auto _ : state) {
-    Dict r = room->floor.apply_tool("cloth", stroke.at(), CLOTH_RADIUS, CLOTH_STRENGTH);
-    removed += r["removed"].get<double>();
+    removed += room->floor.apply_tool(Tool::cloth, stroke.at(), CLOTH_RADIUS, CLOTH_STRENGTH).removed;
     if (!stroke.advance()) {
       state.PauseTiming();
       room = std::make_unique<Room>();

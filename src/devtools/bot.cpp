@@ -8,7 +8,6 @@
 #include "level/zone_marker.h"
 #include "platform/app.h"
 #include "platform/user_dir.h"
-#include "state/dict_read.h"
 #include "state/game_state.h"
 #include "startup/services.h"
 
@@ -34,7 +33,7 @@ std::string stars_record(const GameState& gs) {
 Bot::Bot(LevelScreen& g, const Switches& sw)
     : g(&g), out_dir(sw.value("--bot-out=").value_or(user_dir::path() + "/bot")) {
   name = "bot";
-  order = bot_plan::zone_order(g.data, sw, g._is_job(), g.task_zones);
+  order = bot_plan::zone_order(g._desc, sw, g._is_job(), g.task_zones);
 }
 
 void Bot::entered() {
@@ -115,7 +114,7 @@ Task Bot::_do_zone(std::string zone_id) {
 
 int Bot::_items_left(const std::string& zone_id) const {
   int n = 0;
-  for (const auto& [id, item] : g->items) n += !item->removed && text_at(item->cfg, "zone") == zone_id;
+  for (const auto& [id, item] : g->items) n += !item->removed && item->entry->zone == zone_id;
   return n;
 }
 
@@ -132,10 +131,10 @@ Task Bot::_put_away_items(std::string zone_id) {
 
 Task Bot::_items_round(std::string zone_id) {
   for (const auto& [id, item] : g->items) {
-    if (item->removed || text_at(item->cfg, "zone") != zone_id) continue;
-    auto target = g->targets.find(text_at(item->cfg, "target"));
+    if (item->removed || item->entry->zone != zone_id) continue;
+    auto target = g->targets.find(item->entry->target);
     if (target == g->targets.end()) {
-      say("[bot]   item " + id + ": no drop target \"" + text_at(item->cfg, "target") + "\"");
+      say("[bot]   item " + id + ": no drop target \"" + item->entry->target + "\"");
       continue;
     }
     g->_select_tool("hand");
@@ -171,7 +170,7 @@ Task Bot::_clean_sources(std::string zone_id) {
       if (!_residue_shot) co_await _shot(zone_id + "_sprayed");
     }
     if (!l->tools.empty()) {
-      const std::string& t = l->tools.front();
+      std::string t(tool_id(l->tools.front()));
       g->_select_tool(t);
       co_await _scrub(l->rect, _radius(t), PASSES, [l] { return l->done; });
     }
@@ -181,7 +180,7 @@ Task Bot::_clean_sources(std::string zone_id) {
       _residue_shot = true;
     }
     if (res && !res->done && !res->tools.empty()) {
-      const std::string& t = res->tools.front();
+      std::string t(tool_id(res->tools.front()));
       g->_select_tool(t);
       co_await _scrub(l->rect, _radius(t), PASSES, [res] { return res->done; });
     }
@@ -200,7 +199,7 @@ Task Bot::_extra_sweep(std::string zone_id) {
       g->_select_tool("spray");
       co_await _spray_taps(l->rect.grow(SPRAY_GROW));
     }
-    const std::string& t = l->tools.front();
+    std::string t(tool_id(l->tools.front()));
     g->_select_tool(t);
     co_await _scrub(l->rect, _radius(t), PASSES, [l] { return l->done; });
     say("[bot]   (extra) " + l->id + " done=" + yes_no(l->done));

@@ -20,20 +20,16 @@ std::vector<std::string> split_ids(const std::string& list) {
 
 }  // namespace
 
-std::vector<std::string> zone_order(const Dict& data, const Switches& sw, bool job,
+std::vector<std::string> zone_order(const LevelDesc& level, const Switches& sw, bool job,
                                     const std::vector<std::string>& task_zones) {
   if (auto listed = sw.value("--bot-order=")) {
     std::vector<std::string> ids = split_ids(*listed);
     if (!ids.empty()) return ids;
   }
   std::vector<std::string> order;
-  auto zones = data.find("zones");
-  if (zones == data.end() || !zones->is_array()) return order;
-  for (const Dict& z : *zones) {
-    auto id = z.find("id");
-    if (id == z.end() || !id->is_string()) continue;
-    std::string zone = id->get<std::string>();
-    if (!job || std::find(task_zones.begin(), task_zones.end(), zone) != task_zones.end()) order.push_back(zone);
+  for (const LevelZone& z : level.zones) {
+    bool wanted = !job || std::find(task_zones.begin(), task_zones.end(), z.id) != task_zones.end();
+    if (!z.id.empty() && wanted) order.push_back(z.id);
   }
   return order;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/json.h"
+#include "level/level_format.h"
 #include "platform/math2d.h"
 #include "platform/switches.h"
 
@@ -13,7 +13,7 @@ namespace mopli::bot_plan {
 
 // The zones to clean, in order: the ids of "--bot-order=" when it names any; otherwise every
 // zone of the level description in file order, or in a job run only the task zones.
-std::vector<std::string> zone_order(const Dict& data, const Switches& sw, bool job,
+std::vector<std::string> zone_order(const LevelDesc& level, const Switches& sw, bool job,
                                     const std::vector<std::string>& task_zones);
 // The same order with `first` moved (or added) to its front.
 void put_first(std::vector<std::string>& order, const std::string& first);

@@ -19,45 +19,11 @@ constexpr double FILL_ALPHA = 0.18;       // mean picture opacity from which a c
 constexpr double CLIP_ALPHA_LO = 0.55;    // prop opacity up to this counts as outside
 constexpr double CLIP_ALPHA_SPAN = 0.35;  // ... and from LO + SPAN on as fully inside
 constexpr double CLIP_KEEP = 0.55;        // mean clip coverage a cell needs to keep its surface
-constexpr double MAX_EDGE_PX = 70, EDGE_SHARE = 0.3;
-constexpr double TILED_COVERAGE = 0.88;
 // Soft fade at the rectangle's border in the shader, as a share of its shorter side. GLSL ES
 // has no uniform initialisers, and layers share the shader program (whose uniforms keep the
 // last layer's values), so every layer sets all its parameters, defaults included.
 constexpr float SHADER_EDGE_FADE = 0.02f;
 constexpr float FILL_OFFSETS[4][2] = {{-0.25f, -0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}, {0.25f, 0.25f}};
-
-// Tolerant readers of the layer entry: a missing key or a value of the wrong type gives the default.
-const Dict* find(const Dict& cfg, const char* key) {
-  if (!cfg.is_object()) return nullptr;
-  auto it = cfg.find(key);
-  return it == cfg.end() ? nullptr : &*it;
-}
-double num(const Dict& cfg, const char* key, double def) {
-  const Dict* v = find(cfg, key);
-  return v && v->is_number() ? v->get<double>() : def;
-}
-bool flag(const Dict& cfg, const char* key, bool def) {
-  const Dict* v = find(cfg, key);
-  return v && v->is_boolean() ? v->get<bool>() : def;
-}
-std::string text(const Dict& cfg, const char* key, const std::string& def) {
-  const Dict* v = find(cfg, key);
-  return v && v->is_string() ? v->get<std::string>() : def;
-}
-Vec2 pair(const Dict& cfg, const char* key, Vec2 def) {
-  const Dict* v = find(cfg, key);
-  if (!v || !v->is_array() || v->size() < 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) return def;
-  return {(*v)[0].get<float>(), (*v)[1].get<float>()};
-}
-std::vector<std::string> names(const Dict& cfg, const char* key, std::vector<std::string> def) {
-  const Dict* v = find(cfg, key);
-  if (!v || !v->is_array()) return def;
-  std::vector<std::string> out;
-  for (const auto& e : *v)
-    if (e.is_string()) out.push_back(e.get<std::string>());
-  return out;
-}
 
 int cells_for(float size_px) {
   double n = std::ceil(static_cast<double>(size_px) / DirtLayer::CELL);
@@ -67,22 +33,19 @@ int cells_for(float size_px) {
 
 }  // namespace
 
-void DirtLayer::_read_entry(const Dict& cfg) {
-  id = text(cfg, "id", "");
-  zone = text(cfg, "zone", "");
-  label = text(cfg, "label", id);
-  material_kind = text(cfg, "material", "wood");
-  tools = names(cfg, "tools", {"cloth"});
-  hardness = num(cfg, "hardness", 1.0);
-  needs_wet = flag(cfg, "needs_wet", false);
-  locked_by = text(cfg, "locked_by", "");
-  is_hidden = flag(cfg, "hidden", false);
-  fall_gain = num(cfg, "fall_gain", 0.5);
-}
-
-void DirtLayer::setup(const Dict& cfg, Rect2 world_rect, TexturePtr texture, TexturePtr noise, ShaderPtr shader,
-                      TexturePtr clip_img, Rect2 clip_rect, bool clip_flip, const std::vector<Vec2>& poly) {
-  _read_entry(cfg);
+void DirtLayer::setup(const LevelLayer& cfg, Rect2 world_rect, TexturePtr texture, TexturePtr noise,
+                      ShaderPtr shader, TexturePtr clip_img, Rect2 clip_rect, bool clip_flip,
+                      const std::vector<Vec2>& poly) {
+  id = cfg.id;
+  zone = cfg.zone;
+  label = cfg.label;
+  material_kind = cfg.material;
+  tools = cfg.tools;
+  hardness = cfg.hardness;
+  needs_wet = cfg.needs_wet;
+  locked_by = cfg.locked_by;
+  is_hidden = cfg.hidden;
+  fall_gain = cfg.fall_gain;
   rect = world_rect;
   tex = std::move(texture);
   _rng.set_seed(str_hash(id));
@@ -90,10 +53,8 @@ void DirtLayer::setup(const Dict& cfg, Rect2 world_rect, TexturePtr texture, Tex
 
   material = std::make_shared<Material>();
   material->shader = std::move(shader);
-  uv_offset = pair(cfg, "uv_offset", {0, 0});
-  bool tiled = find(cfg, "tile_px") != nullptr;
-  double tile_px = num(cfg, "tile_px", 0);
-  Vec2 tile = tile_px > 0 ? Vec2(rect.size.x / tile_px, rect.size.y / tile_px) : pair(cfg, "tile", {1, 1});
+  uv_offset = cfg.uv_offset;
+  Vec2 tile = cfg.tile_for(rect.size);
   if (tex) tex->repeat = true;
   material->set("tile", tile);
   material->set("noise_tex", noise);
@@ -104,11 +65,8 @@ void DirtLayer::setup(const Dict& cfg, Rect2 world_rect, TexturePtr texture, Tex
   material->set("edge_fade", SHADER_EDGE_FADE);
   material->set("use_clip", false);
 
-  bool picture_layer = !tiled && num(cfg, "edge_fade", 0.06) == 0;
-  bool empty = flag(cfg, "empty", false);
-  double shorter = std::min(rect.size.x, rect.size.y);
-  edge_px = num(cfg, "edge_px", picture_layer ? 0.0 : std::min(MAX_EDGE_PX, EDGE_SHARE * shorter));
-  coverage = num(cfg, "coverage", tiled && !empty && !is_hidden ? TILED_COVERAGE : 1.0);
+  edge_px = cfg.edge_px_for(rect.size);
+  coverage = cfg.coverage_value();
 
   noise_seed = {static_cast<float>(frac(str_hash(id) * 0.6180339)),
                 static_cast<float>(frac(str_hash(id + "y") * 0.4142135))};
@@ -122,9 +80,9 @@ void DirtLayer::setup(const Dict& cfg, Rect2 world_rect, TexturePtr texture, Tex
   material->set("coverage", static_cast<float>(coverage));
   material->set("noise_seed", noise_seed);
 
-  _build_clip(cfg, clip_img.get(), clip_rect, clip_flip, poly);
+  _build_clip(cfg.shape == "ellipse", clip_img.get(), clip_rect, clip_flip, poly);
   _apply_shape();
-  if (!empty) _init_from_texture(cfg, tile);
+  if (!cfg.empty) _init_from_texture(tile, cfg.density);
   initial_sum = peak_sum = total;
   done = total <= 0;
   _write_all();
@@ -144,12 +102,11 @@ void DirtLayer::_alloc(int w, int h) {
   _mask = Texture::from_bytes(gw, gh, PixelFormat::RGB8, _bytes.data());
 }
 
-bool DirtLayer::_build_clip(const Dict& cfg, const Texture* clip_img, Rect2 clip_rect, bool clip_flip,
+bool DirtLayer::_build_clip(bool by_ellipse, const Texture* clip_img, Rect2 clip_rect, bool clip_flip,
                             const std::vector<Vec2>& poly) {
   bool by_prop = clip_img && clip_img->width() > 0 && clip_img->height() > 0 && clip_rect.size.x > 0 &&
                  clip_rect.size.y > 0;
   bool by_poly = poly.size() >= 3;
-  bool by_ellipse = text(cfg, "shape", "") == "ellipse";
   if (!by_prop && !by_poly && !by_ellipse) return false;
 
   int cw = CLIP_RES * gw, ch = CLIP_RES * gh;
@@ -206,10 +163,9 @@ void DirtLayer::_apply_shape() {
   }
 }
 
-void DirtLayer::_init_from_texture(const Dict& cfg, Vec2 tile) {
+void DirtLayer::_init_from_texture(Vec2 tile, double density) {
   if (!tex || tex->width() <= 0 || tex->height() <= 0) return;
   int wt = tex->width(), ht = tex->height();
-  double density = num(cfg, "density", 1.0);
   for (int y = 0; y < gh; ++y) {
     for (int x = 0; x < gw; ++x) {
       size_t i = static_cast<size_t>(y) * gw + x;

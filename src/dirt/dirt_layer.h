@@ -12,17 +12,25 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "level/level_format.h"
 #include "platform/gfx.h"
-#include "platform/json.h"
 #include "platform/math2d.h"
 #include "platform/node.h"
 #include "platform/rng.h"
 #include "platform/signal.h"
 
 namespace mopli {
+
+// Why a layer refused a stamp, or nearly did.
+enum class Refusal { none, locked, under, hidden, needs_wet, wrong_tool };
+
+// What one stamp of a tool did to a layer.
+struct StampResult {
+  double removed = 0;  // dirt taken, in cells
+  Refusal blocked = Refusal::none;
+};
 
 class DirtLayer : public Node {
  public:
@@ -36,7 +44,7 @@ class DirtLayer : public Node {
   std::string zone;
   std::string label;
   std::string material_kind = "wood";
-  std::vector<std::string> tools;  // the first is the recommended tool
+  std::vector<Tool> tools;  // the first is the recommended tool
   double hardness = 1.0;
   bool needs_wet = false;
   DirtLayer* residue = nullptr;
@@ -78,19 +86,20 @@ class DirtLayer : public Node {
   Signal<DirtLayer&> finished;
   Signal<DirtLayer&> reopened;
 
-  // Builds the layer from a layer entry over world_rect. texture is the dirt picture and noise
-  // the shared noise picture; both are read on the processor and drawn. clip_img, clip_rect
-  // and clip_flip limit the layer to the opaque pixels of the prop it lies on (ignored while
-  // clip_rect has no width); poly, with 3 or more world points, limits it to that outline.
-  void setup(const Dict& cfg, Rect2 world_rect, TexturePtr texture, TexturePtr noise, ShaderPtr shader,
+  // Builds the layer from its entry of the level description over world_rect. texture is the
+  // dirt picture and noise the shared noise picture; both are read on the processor and drawn.
+  // clip_img, clip_rect and clip_flip limit the layer to the opaque pixels of the prop it lies
+  // on (ignored while clip_rect has no width); poly, with 3 or more world points, limits it to
+  // that outline.
+  void setup(const LevelLayer& cfg, Rect2 world_rect, TexturePtr texture, TexturePtr noise, ShaderPtr shader,
              TexturePtr clip_img = nullptr, Rect2 clip_rect = {}, bool clip_flip = false,
              const std::vector<Vec2>& poly = {});
   // For a residue layer, right after its own setup: takes over src's grid size, surface and clip.
   void share_grid(const DirtLayer& src);
 
-  // One stamp of a tool: {"removed": dirt taken} plus "blocked" ("locked", "under",
-  // "wrong_tool", "needs_wet", "hidden") when the layer refused or nearly refused it.
-  Dict apply_tool(std::string_view tool, Vec2 p, float radius, double strength);
+  // One stamp of a tool: the dirt taken, and why the layer refused the stamp or nearly did
+  // (too dry, germs unseen). Allocates nothing.
+  StampResult apply_tool(Tool tool, Vec2 p, float radius, double strength);
   // UV lamp: reveals germ cells for good; returns how many newly revealed cells hold dirt.
   int reveal(Vec2 p, float radius);
   // Wets the dirty cells under the disc; false when no cell got water.
@@ -113,12 +122,11 @@ class DirtLayer : public Node {
   void draw(DrawList& dl) override;
 
  private:
-  void _read_entry(const Dict& cfg);
   void _alloc(int w, int h);
-  bool _build_clip(const Dict& cfg, const Texture* clip_img, Rect2 clip_rect, bool clip_flip,
+  bool _build_clip(bool by_ellipse, const Texture* clip_img, Rect2 clip_rect, bool clip_flip,
                    const std::vector<Vec2>& poly);
   void _apply_shape();
-  void _init_from_texture(const Dict& cfg, Vec2 tile);
+  void _init_from_texture(Vec2 tile, double density);
   // Stores cell i's dirt, water and reveal as mask bytes: clamped to 0..1, times 255, truncated.
   void _write_cell(int i) {
     auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };

@@ -74,22 +74,12 @@ bool DirtLayer::_wrong_tool_hit(Vec2 p, float radius) const {
   return hit;
 }
 
-Dict DirtLayer::apply_tool(std::string_view tool, Vec2 p, float radius, double strength) {
-  Dict out = {{"removed", 0.0}};
-  const char* refused = nullptr;
-  if (done || !contains(p, radius)) return out;
-  if (!locked_by.empty()) {
-    refused = "locked";
-  } else if (blocker && !blocker->done) {
-    refused = "under";
-  } else if (std::find(tools.begin(), tools.end(), tool) == tools.end()) {
-    if (!_wrong_tool_hit(p, radius)) return out;
-    refused = "wrong_tool";
-  }
-  if (refused) {
-    out["blocked"] = refused;
-    return out;
-  }
+StampResult DirtLayer::apply_tool(Tool tool, Vec2 p, float radius, double strength) {
+  if (done || !contains(p, radius)) return {};
+  if (!locked_by.empty()) return {0, Refusal::locked};
+  if (blocker && !blocker->done) return {0, Refusal::under};
+  if (std::find(tools.begin(), tools.end(), tool) == tools.end())
+    return {0, _wrong_tool_hit(p, radius) ? Refusal::wrong_tool : Refusal::none};
 
   double k = strength / hardness, removed = 0;
   bool dry = false, unseen = false;
@@ -118,10 +108,9 @@ Dict DirtLayer::apply_tool(std::string_view tool, Vec2 p, float radius, double s
   total -= removed;
   if (removed > 0) _check_done();
 
-  out["removed"] = removed;
-  if (dry && removed < REPORT_BELOW) out["blocked"] = "needs_wet";
-  else if (unseen && removed < REPORT_BELOW) out["blocked"] = "hidden";
-  return out;
+  Refusal nearly = Refusal::none;
+  if (removed < REPORT_BELOW) nearly = dry ? Refusal::needs_wet : unseen ? Refusal::hidden : Refusal::none;
+  return {removed, nearly};
 }
 
 int DirtLayer::reveal(Vec2 p, float radius) {

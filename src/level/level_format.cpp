@@ -7,8 +7,6 @@
 
 namespace mopli {
 
-bool is_tool_id(const std::string& id) { return std::find(TOOL_IDS.begin(), TOOL_IDS.end(), id) != TOOL_IDS.end(); }
-
 Rect2 LevelProp::displayed(Vec2 picture_px) const {
   float scale = 1;
   if (width > 0 && picture_px.x > 0)
@@ -20,20 +18,29 @@ Rect2 LevelProp::displayed(Vec2 picture_px) const {
 }
 
 Vec2 LevelLayer::tile_for(Vec2 rect_size) const {
-  if (tile_px && *tile_px > 0) return rect_size / *tile_px;
+  if (tile_px && *tile_px > 0)
+    return {static_cast<float>(rect_size.x / *tile_px), static_cast<float>(rect_size.y / *tile_px)};
   return tile;
 }
 
-float LevelLayer::edge_px_for(Vec2 rect_size) const {
+double LevelLayer::edge_px_for(Vec2 rect_size) const {
+  constexpr double MAX_EDGE_PX = 70, EDGE_SHARE = 0.3;
   if (edge_px) return *edge_px;
   if (picture_layer()) return 0;
-  return std::min(70.0f, 0.3f * std::min(rect_size.x, rect_size.y));
+  return std::min(MAX_EDGE_PX, EDGE_SHARE * std::min(rect_size.x, rect_size.y));
+}
+
+double LevelLayer::coverage_value() const {
+  constexpr double TILED_COVERAGE = 0.88;
+  return coverage.value_or(tiled() && !empty && !hidden ? TILED_COVERAGE : 1.0);
 }
 
 std::optional<Rect2> LevelLayer::world_rect_on(const std::optional<Rect2>& prop_rect) const {
   if (world_rect) return world_rect;
   if (!rect || !prop_rect) return std::nullopt;
-  const auto& r = *rect;
+  // Worked out in single precision from the fractions on.
+  std::array<float, 4> r;
+  std::copy(rect->begin(), rect->end(), r.begin());
   Vec2 ps = prop_rect->size;
   return Rect2{prop_rect->pos + Vec2(r[0], r[1]) * ps, Vec2(r[2] - r[0], r[3] - r[1]) * ps};
 }
@@ -77,18 +84,20 @@ class Entry {
     return true;
   }
 
-  bool number(const char* key, float& v, bool required = false) const {
+  template <class T>
+  bool number(const char* key, T& v, bool required = false) const {
     const Dict* j = get(key, required);
     if (!j) return false;
     if (!j->is_number()) return problem(key, "expected a number"), false;
     double d = j->get<double>();
     if (!std::isfinite(d) || std::fabs(d) > 1e7) return problem(key, "number out of range"), false;
-    v = static_cast<float>(d);
+    v = static_cast<T>(d);
     return true;
   }
 
-  bool positive(const char* key, float& v, bool required = false) const {
-    float x = v;
+  template <class T>
+  bool positive(const char* key, T& v, bool required = false) const {
+    T x = v;
     if (!number(key, x, required)) return false;
     if (x <= 0) return problem(key, "must be above 0"), false;
     v = x;
@@ -104,18 +113,20 @@ class Entry {
   }
 
   // A fixed-length array of numbers; shape names the form in the problem ("[x, y]").
-  bool numbers(const char* key, float* out, size_t n, const char* shape, bool required = false) const {
+  template <class T>
+  bool numbers(const char* key, T* out, size_t n, const char* shape, bool required = false) const {
     const Dict* j = get(key, required);
     if (!j) return false;
     return read_numbers(*j, out, n, [&](std::string what) { problem(key, what + shape); });
   }
 
-  static bool read_numbers(const Dict& j, float* out, size_t n, const std::function<void(std::string)>& bad) {
+  template <class T>
+  static bool read_numbers(const Dict& j, T* out, size_t n, const std::function<void(std::string)>& bad) {
     if (!j.is_array() || j.size() != n) return bad("expected "), false;
     for (size_t i = 0; i < n; ++i) {
       if (!j[i].is_number() || !(std::fabs(j[i].get<double>()) <= 1e7)) return bad("expected numbers in "), false;
     }
-    for (size_t i = 0; i < n; ++i) out[i] = static_cast<float>(j[i].get<double>());
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<T>(j[i].get<double>());
     return true;
   }
 
@@ -195,15 +206,18 @@ std::vector<Vec2> read_poly(const Entry& e) {
   return poly;
 }
 
-void read_tools(const Entry& e, std::vector<std::string>& tools, bool required) {
+// The tools listed under "tools"; an unknown id is reported and left out.
+void read_tools(const Entry& e, std::vector<Tool>& tools, bool required) {
   if (!e.get("tools", required)) return;
   auto v = e.texts("tools");
-  for (const auto& t : v)
-    if (!is_tool_id(t)) e.problem("tools", "unknown tool \"" + t + "\"");
-  if (v.empty())
-    e.problem("tools", "no tools");
-  else
-    tools = std::move(v);
+  if (v.empty()) return e.problem("tools", "no tools");
+  tools.clear();
+  for (const auto& t : v) {
+    if (auto tool = parse_tool(t))
+      tools.push_back(*tool);
+    else
+      e.problem("tools", "unknown tool \"" + t + "\"");
+  }
 }
 
 // A layer entry; a residue entry takes the same keys but has its id, zone and rectangle from
@@ -218,15 +232,15 @@ LevelLayer read_layer(const Entry& e, const LevelLayer* parent) {
   e.text("label", l.label);
   e.text("on", l.on);
   e.world_rect("world_rect", l.world_rect);
-  float r[4];
+  double r[4];
   if (e.numbers("rect", r, 4, "[left, top, right, bottom]")) {
-    bool fractions = std::all_of(r, r + 4, [](float f) { return f >= 0 && f <= 1; });
+    bool fractions = std::all_of(r, r + 4, [](double f) { return f >= 0 && f <= 1; });
     if (!fractions)
       e.problem("rect", "fractions must lie within 0 to 1");
     else if (r[0] >= r[2] || r[1] >= r[3])
       e.problem("rect", "left must be below right and top below bottom");
     else
-      l.rect = std::array<float, 4>{r[0], r[1], r[2], r[3]};
+      l.rect = std::array<double, 4>{r[0], r[1], r[2], r[3]};
   }
   e.flag("clip", l.clip);
   l.poly = read_poly(e);
@@ -250,19 +264,18 @@ LevelLayer read_layer(const Entry& e, const LevelLayer* parent) {
     else
       l.tile = {t[0], t[1]};
   }
-  float tile_px = 0;
+  double tile_px = 0;
   if (e.positive("tile_px", tile_px)) l.tile_px = tile_px;
   e.point("uv_offset", l.uv_offset);
   e.number("edge_fade", l.edge_fade);
-  float edge_px = 0;
+  double edge_px = 0;
   if (e.number("edge_px", edge_px)) {
     if (edge_px < 0)
       e.problem("edge_px", "must not be below 0");
     else
       l.edge_px = edge_px;
   }
-  l.coverage = l.tiled() && !l.empty && !l.hidden ? 0.88f : 1.0f;
-  float coverage = l.coverage;
+  double coverage = 1;
   if (e.number("coverage", coverage)) {
     if (coverage < 0 || coverage > 1)
       e.problem("coverage", "must lie within 0 to 1");
@@ -380,9 +393,9 @@ void check_references(const LevelDesc& d, std::vector<LevelProblem>& out) {
   check_unique(d.items, "items", out);
   check_unique(d.drops, "drop", out);
   check_unique(d.collectibles, "collectibles", out);
-  std::set<std::string> toolbar;
-  for (const auto& t : d.tools)
-    if (!toolbar.insert(t).second) bad("tools", "tool \"" + t + "\" listed twice");
+  std::set<Tool> toolbar;
+  for (Tool t : d.tools)
+    if (!toolbar.insert(t).second) bad("tools", "tool \"" + std::string(tool_id(t)) + "\" listed twice");
 
   for (const auto& l : d.layers) {
     std::string at = "layers[" + l.id + "].";

@@ -9,21 +9,20 @@
 // errors of a file. Besides types and required keys it checks what the file itself can
 // answer: unique ids, and that every id a key names (zone, prop, layer, item, drop target,
 // tool) exists in the same file.
+//
+// Numbers that a dirt layer computes with in double precision (hardness, coverage, tile size,
+// rect fractions, ...) are kept as the file gives them; the rest are floats.
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "level/tool.h"
 #include "platform/json.h"
 #include "platform/math2d.h"
 
 namespace mopli {
-
-// The eight tools, in toolbar order of a level that offers them all.
-inline constexpr std::array<const char*, 8> TOOL_IDS = {"hand",     "spray",  "cloth", "sponge",
-                                                        "squeegee", "vacuum", "uv",    "hose"};
-bool is_tool_id(const std::string& id);
 
 struct LevelZone {
   std::string id, name;
@@ -47,35 +46,39 @@ struct LevelProp {
 struct LevelLayer {
   std::string id, zone, tex, label;  // label defaults to the id
   std::string on = "bg";
-  std::optional<Rect2> world_rect;           // [x, y, width, height] in world pixels
-  std::optional<std::array<float, 4>> rect;  // [left, top, right, bottom] of the prop, as drawn
+  std::optional<Rect2> world_rect;            // [x, y, width, height] in world pixels
+  std::optional<std::array<double, 4>> rect;  // [left, top, right, bottom] of the prop, as drawn
   bool clip = false;
   std::vector<Vec2> poly;
   std::string shape;
-  std::vector<std::string> tools{"cloth"};
-  float hardness = 1;
+  std::vector<Tool> tools{Tool::cloth};  // the first is the recommended tool
+  double hardness = 1;
   bool needs_wet = false;
   bool hidden = false;
   std::string material = "wood";
   std::string locked_by, under, falls_to;
-  float fall_gain = 0.5f;
+  double fall_gain = 0.5;
   std::shared_ptr<LevelLayer> residue;  // none, or the residue with its id, zone, material and empty set
   std::string reopen_msg;
   bool empty = false;
   Vec2 tile{1, 1};
-  std::optional<float> tile_px;
+  std::optional<double> tile_px;
   Vec2 uv_offset;
   float edge_fade = 0.06f;
-  std::optional<float> edge_px;
-  float coverage = 1;  // the default depends on tile_px, empty and hidden; read_level sets it
-  float density = 1;
+  std::optional<double> edge_px;
+  std::optional<double> coverage;  // as the file gives it; coverage_value() has the default
+  double density = 1;
 
   bool tiled() const { return tile_px.has_value(); }
   bool picture_layer() const { return !tiled() && edge_fade == 0; }
   // How often the dirt picture repeats over a rectangle of this size.
   Vec2 tile_for(Vec2 rect_size) const;
   // Width of the ragged border over a rectangle of this size.
-  float edge_px_for(Vec2 rect_size) const;
+  double edge_px_for(Vec2 rect_size) const;
+  // Share of the rectangle the dirt may cover: the file's value, or by default 0.88 for a
+  // tiled layer that starts dirty and in sight, else 1. Read when the layer is built, so that
+  // a preparation that empties a layer or retiles it gets the default a file saying so gets.
+  double coverage_value() const;
   // World rectangle: world_rect, or rect over the prop's displayed rectangle.
   std::optional<Rect2> world_rect_on(const std::optional<Rect2>& prop_rect) const;
 };
@@ -102,7 +105,7 @@ struct LevelDrop {
 struct LevelDesc {
   Vec2 world;
   std::string background, title, intro;
-  std::vector<std::string> tools;
+  std::vector<Tool> tools;  // the toolbar; unknown ids are reported and left out
   std::vector<LevelProp> props;
   std::vector<LevelLayer> layers;
   std::vector<LevelItem> items;

@@ -9,7 +9,6 @@
 #include "level/level_widgets.h"
 #include "level/text_case.h"
 #include "platform/content.h"
-#include "state/dict_read.h"
 #include "state/game_state.h"
 #include "state/text_fill.h"
 #include "startup/services.h"
@@ -58,7 +57,7 @@ ItemSprite* LevelScreen::_item_at(Vec2 p) const {
   ItemSprite* hit = nullptr;
   for (const auto& [id, it] : items) {
     if (it->removed || !it->visible) continue;
-    if (mode == "focus" && text_at(it->cfg, "zone") != cur_zone) continue;
+    if (mode == "focus" && it->entry->zone != cur_zone) continue;
     if (box_of(*it).grow(ITEM_REACH).has_point(p)) hit = it;  // the last is drawn on top
   }
   return hit;
@@ -88,11 +87,11 @@ void LevelScreen::_start_drag(ItemSprite& it, Vec2 p) {
   }
   if (it.anim) tree()->stop_anim(it.anim);
   it.anim = tree()->animate(it, to(&it.scale, it.base_scale * LIFT_SCALE, 0.1));
-  sfx().play("pick_" + text_at(it.cfg, "material", "paper"));
+  sfx().play("pick_" + it.entry->material);
   sfx().buzz(15);
 
   GameState& gs = game_state();
-  auto hidden = layers.find(text_at(it.cfg, "reveals"));
+  auto hidden = layers.find(it.entry->reveals);
   if (hidden != layers.end() && !hidden->second->locked_by.empty()) {
     DirtLayer& l = *hidden->second;
     l.unlock();
@@ -127,7 +126,7 @@ void LevelScreen::_end_drag(Vec2 screen_pt) {
     t->scale = {1, 1};
     if (!hit && t->visible && screen_box(*t).grow(TARGET_REACH).has_point(screen_pt)) hit = t;
   }
-  std::string want = text_at(it->cfg, "target");
+  const std::string& want = it->entry->target;
   if (hit && hit->id == want) {
     _collect(*it, *hit);
     return;
@@ -135,7 +134,7 @@ void LevelScreen::_end_drag(Vec2 screen_pt) {
   if (hit) {
     auto right = targets.find(want);
     std::string where = right != targets.end() ? lower_text(right->second->caption_name) : want;
-    _show_hint(fill_text(game_state().T("%s nên để vào %s."), {text_at(it->cfg, "name"), where}), 2.0);
+    _show_hint(fill_text(game_state().T("%s nên để vào %s."), {it->entry->name, where}), 2.0);
   }
   if (it->anim) tree()->stop_anim(it->anim);
   it->anim = tree()->animate(*it, seq({par({to(&it->position, it->home, 0.35, ease_back_out),
@@ -152,7 +151,7 @@ void LevelScreen::_collect(ItemSprite& it, DropTarget& target) {
                                           to(&it.scale, it.scale * FLY_SCALE, 0.25, ease_quad_in),
                                           to(&m, m.with_alpha(0), 0.25, ease_quad_in)}),
                                      call([&it] { it.visible = false; })}));
-  std::string sound = _landing_sound(target.id, text_at(it.cfg, "material", "paper"));
+  std::string sound = _landing_sound(target.id, it.entry->material);
   DropTarget* t = &target;
   tree()->animate(target, seq({wait(0.22), call([sound] {
                                  sfx().play(sound);
@@ -162,7 +161,7 @@ void LevelScreen::_collect(ItemSprite& it, DropTarget& target) {
   _gain(ITEM_COINS);
   _highlight_targets();
   _update_progress();
-  _check_zone(text_at(it.cfg, "zone"));
+  _check_zone(it.entry->zone);
 }
 
 std::string LevelScreen::_landing_sound(const std::string& target_id, const std::string& material) const {

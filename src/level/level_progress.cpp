@@ -12,7 +12,6 @@
 #include "platform/app.h"
 #include "platform/widgets/label.h"
 #include "startup/services.h"
-#include "state/dict_read.h"
 #include "state/game_state.h"
 #include "state/text_fill.h"
 #include "ui/top_bar.h"
@@ -63,7 +62,7 @@ double LevelScreen::_zone_progress(const std::string& zone_id) const {
     sum += l->done ? 1.0 : std::clamp(1.0 - l->remaining(), 0.0, 1.0);
   }
   for (const auto& [id, it] : items) {
-    if (it->cfg.value("zone", "") != zone_id) continue;
+    if (it->entry->zone != zone_id) continue;
     ++count;
     sum += it->removed ? 1 : 0;
   }
@@ -74,9 +73,9 @@ bool LevelScreen::_zone_complete(const std::string& zone_id) {
   for (const auto& [id, l] : layers)
     if (l->zone == zone_id && (!l->done || !l->locked_by.empty())) return false;
   for (const auto& [id, it] : items)
-    if (it->cfg.value("zone", "") == zone_id && !it->removed) return false;
+    if (it->entry->zone == zone_id && !it->removed) return false;
   // A job run's keepsake holds up the zone it hides in until it is picked up.
-  bool holds_find = !text_at(task, "collectible").empty() && text_at(task, "_col_zone") == zone_id;
+  bool holds_find = !keepsake_zone.empty() && keepsake_zone == zone_id;
   if (holds_find && std::any_of(pickups.begin(), pickups.end(), [](const FindSprite* f) { return !f->taken; })) {
     _maybe_hint("mystery", "Vẫn còn một kỷ vật bị giấu đâu đó…");
     return false;
@@ -105,7 +104,7 @@ void LevelScreen::_check_zone(const std::string& zone_id) {
   _update_progress();
 
   if (mode == "focus" && cur_zone == zone_id) {
-    _show_hint(fill_text(gs.T("%s sạch bong!"), {text_at(z.cfg, "name")}), 1.6);
+    _show_hint(fill_text(gs.T("%s sạch bong!"), {z.entry->name}), 1.6);
     mode = "busy";
     _stop_tool_audio();
     pressing = false;
@@ -149,7 +148,7 @@ void LevelScreen::_on_layer_reopened(DirtLayer& layer) {
   if (layer.source) return;  // a residue fills whenever its source is scrubbed
   GameState& gs = game_state();
   auto it = zones.find(layer.zone);
-  std::string zone_name = it == zones.end() ? layer.zone : text_at(it->second.cfg, "name");
+  std::string zone_name = it == zones.end() ? layer.zone : it->second.entry->name;
   std::string label = upper_first(layer.label);
   if (it != zones.end() && it->second.done) {
     it->second.done = false;
@@ -182,7 +181,7 @@ void LevelScreen::_update_progress() {
     top->set_pip(id, z.done, id == cur_zone);
   }
   if (mode == "focus" && zones.find(cur_zone) != zones.end()) {
-    top->title->set_text(text_at(zones[cur_zone].cfg, "name"));
+    top->title->set_text(zones[cur_zone].entry->name);
     top->set_progress(static_cast<float>(_zone_progress(cur_zone)));
   } else {
     top->title->set_text(_desc.title);

@@ -34,8 +34,8 @@ void LevelScreen::_enter() {
 
   shader = Shader::load("dirt");
   noise_tex = picture_texture("noise");
-  data = gs.level_data(level_id);
-  if (!data.is_object() || data.empty()) {
+  const Dict& file = gs.level_data(level_id);
+  if (!file.is_object() || file.empty()) {
     // A development run has nobody to bring it back from town: it ends with a failure.
     bool dev_run = _switches.has("--bot") || _switches.has("--probe") || _switches.has("--tutorial-probe");
     std::printf("[level] level \"%s\" has no description; %s\n", level_id.c_str(),
@@ -44,6 +44,7 @@ void LevelScreen::_enter() {
     else _leave_to_town();
     return;
   }
+  _read_level(file);
   sfx().play_music("music_level");
 
   if (_is_job()) {

@@ -1,10 +1,10 @@
 #pragma once
 // The level screen ("scenes/game"): one room played in one run mode. On entering it reads the
-// run request (`pending` of the game state), prepares a deep copy of the level description
-// for the run mode, builds the world under a 2D camera, builds the play interface over it and
-// frames the room. Its parts live in files by concern:
+// run request (`pending` of the game state), reads the level description into its typed form
+// and prepares it for the run mode, builds the world under a 2D camera, builds the play
+// interface over it and frames the room. Its parts live in files by concern:
 //   level_screen.cpp   entering, input, the per-frame routine
-//   level_prepare.cpp  the run request and the zen and job preparations
+//   level_prepare.cpp  the run request, the level file and the zen and job preparations
 //   level_world.cpp    the world: extender, layers, props, decorations, finds, items, markers
 //   level_ui.cpp       the interface: top bar, hints, banner, toolbar, targets, cursor, back
 //   level_widgets.cpp  the tool button, the drop target and the cursor
@@ -56,7 +56,7 @@ using IdMap = nlohmann::ordered_map<std::string, T>;
 class ItemSprite : public Sprite {
  public:
   using Sprite::Sprite;
-  Dict cfg;                   // its item entry
+  const LevelItem* entry = nullptr;  // its item entry, in the screen's description
   Vec2 home;                  // where it was built; it springs back there
   bool removed = false;       // put away
   bool lifted = false;        // lifted at least once: base_scale is set
@@ -73,7 +73,7 @@ class FindSprite : public Sprite {
 };
 
 struct ZoneState {
-  Dict cfg;  // the zone entry
+  const LevelZone* entry = nullptr;  // its zone entry, in the screen's description
   bool done = false;
   ZoneMarker* marker = nullptr;
   bool counted = false;  // counted for the week
@@ -103,11 +103,11 @@ class LevelScreen : public Node, public LevelTables {
   bool input(const InputEvent& ev) override;
 
   // ---- Set-up ----
-  Dict data;                      // deep copy of the level description, prepared for the run
   std::string level_id = "level01";
   std::string run_mode = "full";  // "full", "zen", "daily", "order"
   Dict task = Dict::object();     // the job run's task record (own copy)
   std::vector<std::string> task_zones;
+  std::string keepsake_zone;      // a job run's zone whose item hides the task's find, or ""
   Insets safe;
   float top_h = TOP_H, bottom_h = BOTTOM_H;
   Node* world = nullptr;
@@ -165,13 +165,14 @@ class LevelScreen : public Node, public LevelTables {
   // ---- Set-up (level_screen.cpp, level_prepare.cpp, level_world.cpp) ----
   void _enter();
   void _read_request(const Dict& pending);
+  // Reads the level file into _desc and prints each content error on one line.
+  void _read_level(const Dict& file);
   void _read_task_zones();
   void _prepare_zen();
   void _prepare_daily();
-  static void _vary_layer(Dict& layer, Rng& rng);
   void _apply_safe_area();
   void _build_world();
-  DirtLayer* _add_layer(const Dict& entry, const LevelLayer& cfg, const Sprite* prop, const LevelProp* prop_cfg);
+  DirtLayer* _add_layer(const LevelLayer& cfg, const Sprite* prop, const LevelProp* prop_cfg);
   void _link_layers();
   void _add_decorations();
   void _add_finds();
@@ -306,7 +307,8 @@ class LevelScreen : public Node, public LevelTables {
   void _collect_pickup(FindSprite& find);
   void _show_found_card(const std::string& col_id);
 
-  // The typed view of `data`, read after the preparation.
+  // The level description, read once on entering and prepared for the run mode. Items and
+  // zones point into it.
   LevelDesc _desc;
   Switches _switches;
   Rng _rng{0};  // unseeded draws of the run, seeded afresh on entering

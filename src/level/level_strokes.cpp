@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "audio/sfx.h"
 #include "level/level_screen.h"
 #include "level/level_widgets.h"
 #include "level/text_case.h"
-#include "state/dict_read.h"
 #include "state/game_state.h"
 #include "state/text_fill.h"
 #include "startup/services.h"
@@ -37,18 +37,19 @@ constexpr double MAX_DUE = 4;             // crumb and bubble sounds carried ove
 constexpr const char* HAND_HINT = "Tay dùng để nhặt đồ. Chọn dụng cụ bên dưới để lau chùi nhé!";
 constexpr const char* GERM_HINT = "Thấy rồi! Vi khuẩn phát sáng dưới đèn UV. Xịt khử khuẩn rồi lau sạch.";
 
-// Why a stamp took nothing, in the order in which the reasons choose the hint.
-enum Reason { LOCKED, UNDER, HIDDEN, NEEDS_WET, WRONG_TOOL, REASONS };
-struct Refusal {
-  std::string_view blocked, key, text;
+// The hint for each reason a stamp took nothing, by Refusal from locked on: the order in
+// which the reasons choose the hint.
+struct RefusalHint {
+  std::string_view key, text;
 };
-constexpr std::array<Refusal, REASONS> REFUSALS = {{
-    {"locked", "locked", "Có đồ vật đang che vết bẩn. Nhấc nó lên trước nhé!"},
-    {"under", "under", "Phải xử lý %s trước đã."},
-    {"hidden", "hidden", "Bề mặt trông sạch… nhưng có thể vẫn còn vi khuẩn vô hình. Thử soi đèn UV!"},
-    {"needs_wet", "wet", "Vết bẩn cứng đầu! Xịt dung dịch trước rồi mới chà."},
-    {"wrong_tool", "tool", "%s cần dùng: %s"},
+constexpr std::array<RefusalHint, 5> REFUSAL_HINTS = {{
+    {"locked", "Có đồ vật đang che vết bẩn. Nhấc nó lên trước nhé!"},
+    {"under", "Phải xử lý %s trước đã."},
+    {"hidden", "Bề mặt trông sạch… nhưng có thể vẫn còn vi khuẩn vô hình. Thử soi đèn UV!"},
+    {"wet", "Vết bẩn cứng đầu! Xịt dung dịch trước rồi mới chà."},
+    {"tool", "%s cần dùng: %s"},
 }};
+constexpr size_t hint_index(Refusal r) { return static_cast<size_t>(r) - 1; }
 
 // Crumb and bubble sounds earned per unit of dirt taken; the first row that fits counts.
 enum class Dirt { crumbs, foam, any };
@@ -212,7 +213,8 @@ void LevelScreen::_stroke_to(Vec2 world_pt) {
 void LevelScreen::_stamp(Vec2 p) {
   last_world = p;
   const ToolInfo* info = tool_info(tool);
-  if (!info) return;
+  std::optional<Tool> stamping = parse_tool(tool);
+  if (!info || !stamping) return;
   double mult = game_state().tool_mult(tool);
   float r = info->radius * static_cast<float>(mult);
   const auto& zone_layers = _zone_layers();
@@ -231,13 +233,12 @@ void LevelScreen::_stamp(Vec2 p) {
   // A layer that nearly refused (too dry, germs unseen) may still give a trace of dirt; only
   // what the other layers gave keeps the hints quiet, or the spray's hint could never show.
   double removed = 0, accepted = 0;
-  std::array<DirtLayer*, REASONS> refused{};
+  std::array<DirtLayer*, REFUSAL_HINTS.size()> refused{};
   for (DirtLayer* l : zone_layers) {
-    Dict res = l->apply_tool(tool, p, r, info->strength * mult);
-    double rm = num_at(res, "removed");
-    std::string blocked = text_at(res, "blocked");
+    StampResult res = l->apply_tool(*stamping, p, r, info->strength * mult);
+    double rm = res.removed;
     removed += rm;
-    if (blocked.empty()) accepted += rm;
+    if (res.blocked == Refusal::none) accepted += rm;
     if (auto note = layer_notes.find(l->id); rm > 0 && note != layer_notes.end()) {
       const std::string& tex = note->second.tex;
       Dirt kind = is_crumbs(tex) ? Dirt::crumbs : tex == "dirt_foam" ? Dirt::foam : Dirt::any;
@@ -247,8 +248,7 @@ void LevelScreen::_stamp(Vec2 p) {
         break;
       }
     }
-    for (int k = 0; k < REASONS; ++k)
-      if (REFUSALS[k].blocked == blocked) refused[k] = l;
+    if (res.blocked != Refusal::none) refused[hint_index(res.blocked)] = l;
   }
   _on_dirt = removed > 0;
   if (_on_dirt) {
@@ -263,26 +263,27 @@ void LevelScreen::_stamp(Vec2 p) {
 
   auto first = std::find_if(refused.begin(), refused.end(), [](DirtLayer* l) { return l != nullptr; });
   if (first == refused.end()) return;
-  auto why = static_cast<Reason>(first - refused.begin());
+  auto why = static_cast<Refusal>(first - refused.begin() + 1);
+  const RefusalHint& hint = REFUSAL_HINTS[hint_index(why)];
   DirtLayer& layer = **first;
   GameState& gs = game_state();
-  std::string text = gs.T(REFUSALS[why].text);
-  if (why == UNDER) {
+  std::string text = gs.T(hint.text);
+  if (why == Refusal::under) {
     text = fill_text(text, {layer.blocker ? layer.blocker->label : std::string()});
-  } else if (why == WRONG_TOOL) {
+  } else if (why == Refusal::wrong_tool) {
     std::string captions;
-    for (const std::string& t : layer.tools) {
-      const ToolInfo* ti = tool_info(t);
-      captions += (captions.empty() ? "" : " / ") + gs.T(ti ? ti->name : t);
+    for (Tool t : layer.tools) {
+      const ToolInfo* ti = tool_info(tool_id(t));
+      captions += (captions.empty() ? "" : " / ") + gs.T(ti ? ti->name : tool_id(t));
     }
     text = fill_text(text, {upper_first(layer.label), captions});
   }
-  _maybe_hint(std::string(REFUSALS[why].key), text);
-  if (why != WRONG_TOOL) return;
+  _maybe_hint(std::string(hint.key), text);
+  if (why != Refusal::wrong_tool) return;
   // Counted once per layer and tool, and only while the stroke has not yet cleaned anything.
   std::string mistake = layer.id + ":" + tool;
   if (!_stroke_cleaned && _mistakes.insert(mistake).second) ++wrong_hits;
-  if (!layer.tools.empty()) _pulse_tool(layer.tools.front());
+  if (!layer.tools.empty()) _pulse_tool(std::string(tool_id(layer.tools.front())));
 }
 
 void LevelScreen::_spray_pulse(Vec2 p) {

@@ -71,7 +71,8 @@ void LevelScreen::_build_ui() {
   auto& row = toolbar->add<Row>(2);
   row.set_alignment(Align::Center);
   row.layout.v_align = Align::Center;
-  for (const std::string& t : _desc.tools) {
+  for (Tool tool_kind : _desc.tools) {
+    std::string t(tool_id(tool_kind));
     const ToolInfo* info = tool_info(t);
     auto& b = row.add<ToolButton>(t, std::string(info ? info->name : t), picture_texture(gs.tool_icon(t)),
                                   static_cast<int>(gs.tool_level(t)), gs.lang == "vi");
@@ -180,7 +181,7 @@ void LevelScreen::_highlight_targets() {
   std::vector<std::string> needed;
   if (mode == "focus") {
     for (auto& [id, it] : items)
-      if (!it->removed && it->cfg.value("zone", "") == cur_zone) needed.push_back(it->cfg.value("target", ""));
+      if (!it->removed && it->entry->zone == cur_zone) needed.push_back(it->entry->target);
   }
   for (auto& [id, t] : targets) t->visible = std::find(needed.begin(), needed.end(), id) != needed.end();
   _layout_targets();

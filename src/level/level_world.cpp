@@ -8,22 +8,12 @@
 #include "level/bg_extend.h"
 #include "level/level_screen.h"
 #include "level/zone_marker.h"
-#include "state/dict_read.h"
 #include "state/game_state.h"
 #include "startup/services.h"
 
 namespace mopli {
 
 namespace {
-
-// The object elements of an array of the description, in order: the same elements, in the
-// same order, as the typed entries read_level makes of it.
-std::vector<const Dict*> entries(const Dict& d, const char* key) {
-  std::vector<const Dict*> out;
-  for (const Dict& e : array_at(d, key))
-    if (e.is_object()) out.push_back(&e);
-  return out;
-}
 
 Vec2 picture_size(const Texture& t) { return {float(t.width()), float(t.height())}; }
 
@@ -51,7 +41,6 @@ Rect2 LevelScreen::_room_rect() const {
 }
 
 void LevelScreen::_build_world() {
-  _desc = read_level(data).level;
   cam = &add<Camera2D>();
   cam->name = "cam";
   world = &cam->add<Node>();
@@ -59,10 +48,9 @@ void LevelScreen::_build_world() {
   _bg = &world->add<BgExtend>(picture_texture(_desc.background), _room_rect().size);
   _bg->name = "bg_extend";
 
-  auto layer_entries = entries(data, "layers");
   auto build_layers_on = [&](const std::string& on, const Sprite* prop, const LevelProp* prop_cfg) {
-    for (size_t i = 0; i < _desc.layers.size() && i < layer_entries.size(); ++i)
-      if (_desc.layers[i].on == on) _add_layer(*layer_entries[i], _desc.layers[i], prop, prop_cfg);
+    for (const LevelLayer& l : _desc.layers)
+      if (l.on == on) _add_layer(l, prop, prop_cfg);
   };
   build_layers_on("bg", nullptr, nullptr);
   for (const LevelProp& p : _desc.props) {
@@ -86,8 +74,7 @@ void LevelScreen::_build_world() {
   _fx_root->name = "fx";
 }
 
-DirtLayer* LevelScreen::_add_layer(const Dict& entry, const LevelLayer& cfg, const Sprite* prop,
-                                   const LevelProp* prop_cfg) {
+DirtLayer* LevelScreen::_add_layer(const LevelLayer& cfg, const Sprite* prop, const LevelProp* prop_cfg) {
   std::optional<Rect2> prop_rect;
   if (prop && prop->texture) prop_rect = prop_cfg->displayed(picture_size(*prop->texture));
   std::optional<Rect2> r = cfg.world_rect_on(prop_rect);
@@ -101,26 +88,21 @@ DirtLayer* LevelScreen::_add_layer(const Dict& entry, const LevelLayer& cfg, con
     flip = prop_cfg->flip;
   }
   auto& layer = world->add<DirtLayer>();
-  layer.setup(entry, *r, picture_texture(cfg.tex), noise_tex, shader, clip, clip_rect, flip, cfg.poly);
+  layer.setup(cfg, *r, picture_texture(cfg.tex), noise_tex, shader, clip, clip_rect, flip, cfg.poly);
   layer.name = cfg.id;
   layers[cfg.id] = &layer;
   layer_notes[cfg.id] = {cfg.tex, cfg.reopen_msg};
-  if (!entry.contains("residue") || !entry["residue"].is_object()) return &layer;
+  if (!cfg.residue) return &layer;
 
-  Dict res = entry["residue"];
-  res["id"] = cfg.id + "_res";
-  res["zone"] = cfg.zone;
-  res["empty"] = true;
-  res["material"] = cfg.material;
-  std::string res_tex = text_at(res, "tex");
+  const LevelLayer& res = *cfg.residue;
   auto& residue = world->add<DirtLayer>();
-  residue.setup(res, *r, picture_texture(res_tex), noise_tex, shader);
+  residue.setup(res, *r, picture_texture(res.tex), noise_tex, shader);
   residue.share_grid(layer);
   residue.name = residue.id;
   residue.source = &layer;
   layer.residue = &residue;
   layers[residue.id] = &residue;
-  layer_notes[residue.id] = {res_tex, text_at(res, "reopen_msg")};
+  layer_notes[residue.id] = {res.tex, res.reopen_msg};
   return &layer;
 }
 
@@ -181,15 +163,13 @@ void LevelScreen::_add_finds() {
 void LevelScreen::_add_items() {
   _items_root = &world->add<Node>();
   _items_root->name = "items";
-  auto item_entries = entries(data, "items");
-  for (size_t i = 0; i < _desc.items.size() && i < item_entries.size(); ++i) {
-    const LevelItem& it = _desc.items[i];
+  for (const LevelItem& it : _desc.items) {
     TexturePtr tex = picture_texture(it.tex);
     if (!tex) continue;
     auto& s = centred_sprite<ItemSprite>(*_items_root, tex, it.pos, it.width / std::max(1.0f, float(tex->width())));
     s.name = it.id;
     s.rotation = it.rot * std::numbers::pi_v<float> / 180;
-    s.cfg = *item_entries[i];
+    s.entry = &it;
     s.home = it.pos;
     items[it.id] = &s;
   }
@@ -198,12 +178,10 @@ void LevelScreen::_add_items() {
 void LevelScreen::_add_zones() {
   _markers_root = &world->add<Node>();
   _markers_root->name = "markers";
-  auto zone_entries = entries(data, "zones");
-  for (size_t i = 0; i < _desc.zones.size() && i < zone_entries.size(); ++i) {
-    const LevelZone& z = _desc.zones[i];
+  for (const LevelZone& z : _desc.zones) {
     auto& m = _markers_root->add<ZoneMarker>(z.marker, z.name);
     m.name = z.id;
-    zones[z.id] = ZoneState{*zone_entries[i], _is_job() && !_is_task_zone(z.id), &m};
+    zones[z.id] = ZoneState{&z, _is_job() && !_is_task_zone(z.id), &m};
   }
 }
 

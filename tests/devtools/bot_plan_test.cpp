@@ -5,7 +5,7 @@
 namespace mopli::bot_plan {
 namespace {
 
-const Dict LEVEL = parse_json(R"({"zones": [{"id": "a"}, {"id": "b"}, {"id": "c"}]})");
+const LevelDesc LEVEL = read_level(parse_json(R"({"zones": [{"id": "a"}, {"id": "b"}, {"id": "c"}]})")).level;
 
 TEST(BotOrder, FromTheSwitchTheFileOrTheTask) {
   struct Case {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "dirt/dirt_layer.h"
+#include "level/level_format.h"
 #include "platform/content.h"
 #include "platform/image.h"
 
@@ -28,13 +29,21 @@ inline TexturePtr solid(uint8_t alpha = 255) {
   return picture(8, 8, [=](int, int) { return alpha; });
 }
 
+// The typed entry the level reader makes of one layer object (its problems unread: a key of
+// the wrong type keeps its default).
+inline LevelLayer entry(const Dict& layer) {
+  Dict level = Dict::object();
+  level["layers"] = Dict::array({layer});
+  return read_level(level).level.layers.at(0);
+}
+
 // World point of the centre of cell (x, y) in tool space.
 inline Vec2 cell_centre(const DirtLayer& l, int x, int y) {
   return l.rect.pos + Vec2((x + 0.5f) * DirtLayer::CELL, (y + 0.5f) * DirtLayer::CELL);
 }
 
 // A stamp so small and strong that it empties exactly one cell.
-inline Dict wipe_cell(DirtLayer& l, int x, int y, const char* tool = "cloth") {
+inline StampResult wipe_cell(DirtLayer& l, int x, int y, Tool tool = Tool::cloth) {
   return l.apply_tool(tool, cell_centre(l, x, y), DirtLayer::CELL / 2, 100.0);
 }
 
@@ -48,7 +57,7 @@ class DirtTest : public ::testing::Test {
   void build(DirtLayer& l, Dict extra, Rect2 r, TexturePtr pic = solid()) {
     Dict cfg = {{"id", "layer"}, {"zone", "z"}, {"edge_fade", 0}};
     if (extra.is_object()) cfg.update(extra);
-    l.setup(cfg, r, std::move(pic), noise, nullptr);
+    l.setup(entry(cfg), r, std::move(pic), noise, nullptr);
   }
 };
 

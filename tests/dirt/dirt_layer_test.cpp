@@ -55,7 +55,7 @@ TEST_F(DirtTest, EntryDefaultsAndMalformedValues) {
   DirtLayer l;
   build(l, {{"tools", "cloth"}, {"hardness", "hard"}, {"uv_offset", {1}}, {"label", 7}}, {0, 0, 90, 90});
   EXPECT_EQ(l.label, "layer");  // the id
-  EXPECT_EQ(l.tools, std::vector<std::string>{"cloth"});
+  EXPECT_EQ(l.tools, std::vector<Tool>{Tool::cloth});
   EXPECT_DOUBLE_EQ(l.hardness, 1.0);
   EXPECT_EQ(l.uv_offset, Vec2(0, 0));
   EXPECT_EQ(l.material_kind, "wood");
@@ -153,13 +153,13 @@ TEST_F(DirtTest, OutlineKeepsOnlyCellsInside) {
   DirtLayer l;
   // Triangle over the lower-left half of a 90 × 90 layer at (100, 100).
   std::vector<Vec2> tri = {{100, 100}, {100, 190}, {190, 190}};
-  l.setup({{"id", "t"}, {"edge_fade", 0}}, {100, 100, 90, 90}, solid(), noise, nullptr, nullptr, {}, false, tri);
+  l.setup(entry({{"id", "t"}, {"edge_fade", 0}}), {100, 100, 90, 90}, solid(), noise, nullptr, nullptr, {}, false, tri);
   EXPECT_EQ(l.surface[9 * 10 + 0], 1);   // bottom left
   EXPECT_EQ(l.surface[0 * 10 + 9], 0);   // top right
   EXPECT_EQ(l.surface[1 * 10 + 8], 0);
   EXPECT_EQ(l.surface[8 * 10 + 1], 1);
   DirtLayer two_points;
-  two_points.setup({{"id", "t"}, {"edge_fade", 0}}, {100, 100, 90, 90}, solid(), noise, nullptr, nullptr, {}, false,
+  two_points.setup(entry({{"id", "t"}, {"edge_fade", 0}}), {100, 100, 90, 90}, solid(), noise, nullptr, nullptr, {}, false,
                    {{100, 100}, {190, 190}});
   EXPECT_EQ(kept(two_points), 100);
   EXPECT_FALSE(two_points._clip_tex);
@@ -172,7 +172,7 @@ TEST_F(DirtTest, PropOpacityClipsCellsAndFollowsTheMirror) {
   for (bool flip : {false, true}) {
     SCOPED_TRACE(flip ? "mirrored" : "as painted");
     DirtLayer l;
-    l.setup({{"id", "t"}, {"edge_fade", 0}}, r, solid(), noise, nullptr, prop, r, flip);
+    l.setup(entry({{"id", "t"}, {"edge_fade", 0}}), r, solid(), noise, nullptr, prop, r, flip);
     for (int x = 0; x < l.gw; ++x) {
       bool inside = flip ? x >= 7 : x < 3;
       EXPECT_EQ(l.surface[5 * 10 + x], inside ? 1 : 0) << x;
@@ -181,7 +181,7 @@ TEST_F(DirtTest, PropOpacityClipsCellsAndFollowsTheMirror) {
   }
   // A clip rectangle without width ignores the prop.
   DirtLayer l;
-  l.setup({{"id", "t"}, {"edge_fade", 0}}, r, solid(), noise, nullptr, prop, {0, 0, 0, 90});
+  l.setup(entry({{"id", "t"}, {"edge_fade", 0}}), r, solid(), noise, nullptr, prop, {0, 0, 0, 90});
   EXPECT_EQ(kept(l), 100);
 }
 
@@ -196,7 +196,7 @@ TEST_F(DirtTest, PropAlphaThresholdsAndTheCellMean) {
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.alpha));
     DirtLayer l;
-    l.setup({{"id", "t"}, {"edge_fade", 0}}, r, solid(), noise, nullptr, solid(c.alpha), r);
+    l.setup(entry({{"id", "t"}, {"edge_fade", 0}}), r, solid(), noise, nullptr, solid(c.alpha), r);
     EXPECT_EQ(kept(l), c.kept);
   }
 }
@@ -205,7 +205,7 @@ TEST_F(DirtTest, ResidueSharesGridSurfaceAndClip) {
   DirtLayer src, res;
   build(src, {{"shape", "ellipse"}, {"tile_px", 40}}, {0, 0, 120, 80});
   Dict res_cfg = {{"id", "layer_res"}, {"empty", true}, {"tile_px", 40}};
-  res.setup(res_cfg, {0, 0, 120, 80}, solid(), noise, nullptr);
+  res.setup(entry(res_cfg), {0, 0, 120, 80}, solid(), noise, nullptr);
   res.share_grid(src);
   EXPECT_EQ(res.gw, src.gw);
   EXPECT_EQ(res.gh, src.gh);

@@ -13,9 +13,6 @@ namespace {
 constexpr float CLOTH_R = 48, SPONGE_R = 36;
 constexpr double CLOTH = 0.34, SPONGE = 0.3;
 
-std::string blocked(const Dict& r) { return r.contains("blocked") ? r["blocked"].get<std::string>() : ""; }
-double removed(const Dict& r) { return r["removed"].get<double>(); }
-
 // Counts a signal's deliveries.
 struct Count {
   int n = 0;
@@ -40,15 +37,15 @@ TEST_F(DirtTest, StampReachesOneRadiusOutsideAndNoFarther) {
     SCOPED_TRACE(c.name);
     DirtLayer l;
     build(l, {}, {100, 100, 90, 90});
-    Dict r = l.apply_tool("cloth", c.p, CLOTH_R, CLOTH);
-    EXPECT_EQ(removed(r) > 0, c.cleans);
-    EXPECT_FALSE(r.contains("blocked"));
-    EXPECT_NEAR(l.total, 100 - removed(r), 1e-4);
+    StampResult r = l.apply_tool(Tool::cloth, c.p, CLOTH_R, CLOTH);
+    EXPECT_EQ(r.removed > 0, c.cleans);
+    EXPECT_EQ(r.blocked, Refusal::none);
+    EXPECT_NEAR(l.total, 100 - r.removed, 1e-4);
   }
   // Out of reach, even a covered layer and a wrong tool say nothing.
   DirtLayer covered;
   build(covered, {{"locked_by", "mug"}}, {100, 100, 90, 90});
-  EXPECT_FALSE(covered.apply_tool("sponge", {100 - CLOTH_R - 1, 145}, CLOTH_R, CLOTH).contains("blocked"));
+  EXPECT_EQ(covered.apply_tool(Tool::sponge, {100 - CLOTH_R - 1, 145}, CLOTH_R, CLOTH).blocked, Refusal::none);
 }
 
 TEST_F(DirtTest, ToolCellsAreNinePixelsFromTheTopLeftEvenPastTheRectangle) {
@@ -56,7 +53,7 @@ TEST_F(DirtTest, ToolCellsAreNinePixelsFromTheTopLeftEvenPastTheRectangle) {
   build(l, {}, {0, 0, 20, 200});
   ASSERT_EQ(l.gw, 4);
   // x = 31 lies past the 20-pixel rectangle but within reach: the middle of the fourth column.
-  EXPECT_GT(removed(l.apply_tool("cloth", {31, 100}, 12, CLOTH)), 0);
+  EXPECT_GT(l.apply_tool(Tool::cloth, {31, 100}, 12, CLOTH).removed, 0);
   const float* row = &l.amount[static_cast<int>(100 / DirtLayer::CELL) * 4];
   EXPECT_LT(row[3], row[2]);
   EXPECT_LT(row[2], 1.0f);
@@ -67,7 +64,7 @@ TEST_F(DirtTest, HardnessTwoHalvesTheClothAndTheRimBarelyChanges) {
   DirtLayer l;
   build(l, {{"hardness", 2}}, {0, 0, 180, 180});
   Vec2 p = cell_centre(l, 10, 10);
-  l.apply_tool("cloth", p, CLOTH_R, CLOTH);
+  l.apply_tool(Tool::cloth, p, CLOTH_R, CLOTH);
   EXPECT_NEAR(l.amount[10 * 20 + 10], 1 - 0.17, 1e-6);
   double r = CLOTH_R / DirtLayer::CELL;
   int touched = 0;
@@ -91,8 +88,11 @@ TEST_F(DirtTest, DirtThatNeedsWaterComesOffWhenWet) {
   struct {
     double water;
     double removed;
-    const char* blocked;
-  } cases[] = {{0.0, 0.015, "needs_wet"}, {0.2, 0.3 * (0.05 + 0.95 * 0.4), ""}, {0.5, 0.3, ""}, {0.7, 0.3, ""}};
+    Refusal blocked;
+  } cases[] = {{0.0, 0.015, Refusal::needs_wet},
+               {0.2, 0.3 * (0.05 + 0.95 * 0.4), Refusal::none},
+               {0.5, 0.3, Refusal::none},
+               {0.7, 0.3, Refusal::none}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.water);
     DirtLayer l;
@@ -101,9 +101,9 @@ TEST_F(DirtTest, DirtThatNeedsWaterComesOffWhenWet) {
     if (c.water > 0) {
       EXPECT_TRUE(l.spray(p, DirtLayer::CELL, c.water));
     }
-    Dict r = l.apply_tool("sponge", p, DirtLayer::CELL, SPONGE);
-    EXPECT_NEAR(removed(r), c.removed, 1e-6);
-    EXPECT_EQ(blocked(r), c.blocked);
+    StampResult r = l.apply_tool(Tool::sponge, p, DirtLayer::CELL, SPONGE);
+    EXPECT_NEAR(r.removed, c.removed, 1e-6);
+    EXPECT_EQ(r.blocked, c.blocked);
     // Scrubbing uses up a quarter of the effect in water.
     double wv = std::min(1.0, 2 * c.water);
     EXPECT_NEAR(l.wet[44], std::max(0.0, c.water - 0.25 * 0.3 * (0.05 + 0.95 * wv)), 1e-6);
@@ -112,29 +112,29 @@ TEST_F(DirtTest, DirtThatNeedsWaterComesOffWhenWet) {
   DirtLayer dry, plain;
   build(dry, {{"needs_wet", true}}, {0, 0, 180, 180});
   build(plain, {}, {0, 0, 180, 180});
-  Dict r = dry.apply_tool("cloth", {90, 90}, CLOTH_R, CLOTH);
-  EXPECT_NEAR(removed(r), 0.05 * removed(plain.apply_tool("cloth", {90, 90}, CLOTH_R, CLOTH)), 1e-4);
-  EXPECT_FALSE(r.contains("blocked"));
+  StampResult r = dry.apply_tool(Tool::cloth, {90, 90}, CLOTH_R, CLOTH);
+  EXPECT_NEAR(r.removed, 0.05 * plain.apply_tool(Tool::cloth, {90, 90}, CLOTH_R, CLOTH).removed, 1e-4);
+  EXPECT_EQ(r.blocked, Refusal::none);
 }
 
 TEST_F(DirtTest, GermsNeedTheLampBeforeAnyToolCounts) {
   DirtLayer l;
   build(l, {{"hidden", true}, {"tools", {"sponge"}}}, {0, 0, 180, 180});
   Vec2 p{90, 90};
-  Dict r = l.apply_tool("sponge", p, SPONGE_R, SPONGE);
-  EXPECT_EQ(removed(r), 0);
-  EXPECT_EQ(blocked(r), "hidden");
-  EXPECT_EQ(blocked(l.apply_tool("cloth", p, CLOTH_R, CLOTH)), "");  // unseen: no wrong-tool hint
+  StampResult r = l.apply_tool(Tool::sponge, p, SPONGE_R, SPONGE);
+  EXPECT_EQ(r.removed, 0);
+  EXPECT_EQ(r.blocked, Refusal::hidden);
+  EXPECT_EQ(l.apply_tool(Tool::cloth, p, CLOTH_R, CLOTH).blocked, Refusal::none);  // unseen: no wrong-tool hint
 
   int lit = l.reveal(p, 95);
   EXPECT_GT(lit, 250);
   EXPECT_EQ(l.reveal(p, 95), 0);  // already revealed
   EXPECT_EQ(l._bytes[(10 * 20 + 10) * 3 + 2], 255);
 
-  EXPECT_EQ(blocked(l.apply_tool("cloth", p, CLOTH_R, CLOTH)), "wrong_tool");
-  r = l.apply_tool("sponge", p, SPONGE_R, SPONGE);
-  EXPECT_GT(removed(r), 1);
-  EXPECT_FALSE(r.contains("blocked"));
+  EXPECT_EQ(l.apply_tool(Tool::cloth, p, CLOTH_R, CLOTH).blocked, Refusal::wrong_tool);
+  r = l.apply_tool(Tool::sponge, p, SPONGE_R, SPONGE);
+  EXPECT_GT(r.removed, 1);
+  EXPECT_EQ(r.blocked, Refusal::none);
 
   DirtLayer visible;
   build(visible, {}, {0, 0, 180, 180});
@@ -144,16 +144,16 @@ TEST_F(DirtTest, GermsNeedTheLampBeforeAnyToolCounts) {
 TEST_F(DirtTest, WrongToolIsReportedOnlyOverVisibleDirt) {
   struct {
     double dirt;
-    const char* blocked;
-  } cases[] = {{0.0, ""}, {0.05, ""}, {0.06, "wrong_tool"}, {1.0, "wrong_tool"}};
+    Refusal blocked;
+  } cases[] = {{0.0, Refusal::none}, {0.05, Refusal::none}, {0.06, Refusal::wrong_tool}, {1.0, Refusal::wrong_tool}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dirt);
     DirtLayer l;
     build(l, {{"empty", true}}, {0, 0, 90, 90});
     l._add_cell(44, c.dirt);
-    Dict r = l.apply_tool("sponge", cell_centre(l, 4, 4), SPONGE_R, SPONGE);
-    EXPECT_EQ(blocked(r), c.blocked);
-    EXPECT_EQ(removed(r), 0);
+    StampResult r = l.apply_tool(Tool::sponge, cell_centre(l, 4, 4), SPONGE_R, SPONGE);
+    EXPECT_EQ(r.blocked, c.blocked);
+    EXPECT_EQ(r.removed, 0);
     EXPECT_FLOAT_EQ(l.amount[44], static_cast<float>(c.dirt));
   }
 }
@@ -163,8 +163,10 @@ TEST_F(DirtTest, CoveredAndBlockedLayersRefuseToolsAndSprayButTakeFallsAndReveal
     const char* name;
     const char* locked_by;
     bool under_top;
-    const char* code;
-  } cases[] = {{"covered", "mug", false, "locked"}, {"under", "", true, "under"}, {"both", "mug", true, "locked"}};
+    Refusal code;
+  } cases[] = {{"covered", "mug", false, Refusal::locked},
+               {"under", "", true, Refusal::under},
+               {"both", "mug", true, Refusal::locked}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DirtLayer top, germs, floor;
@@ -173,9 +175,9 @@ TEST_F(DirtTest, CoveredAndBlockedLayersRefuseToolsAndSprayButTakeFallsAndReveal
     build(floor, {{"locked_by", c.locked_by}, {"empty", true}}, {0, 0, 90, 90});
     if (c.under_top) germs.blocker = floor.blocker = &top;
     EXPECT_TRUE(germs.is_locked());
-    Dict r = germs.apply_tool("cloth", {45, 45}, CLOTH_R, CLOTH);
-    EXPECT_EQ(blocked(r), c.code);
-    EXPECT_EQ(removed(r), 0);
+    StampResult r = germs.apply_tool(Tool::cloth, {45, 45}, CLOTH_R, CLOTH);
+    EXPECT_EQ(r.blocked, c.code);
+    EXPECT_EQ(r.removed, 0);
     EXPECT_FALSE(germs.spray({45, 45}, 60, 0.7));
     EXPECT_TRUE(germs._wet_cells.empty());
     EXPECT_GT(germs.reveal({45, 45}, 95), 0);
@@ -189,7 +191,7 @@ TEST_F(DirtTest, CoveredAndBlockedLayersRefuseToolsAndSprayButTakeFallsAndReveal
   build(l, {{"locked_by", "mug"}}, {0, 0, 90, 90});
   l.unlock();
   EXPECT_FALSE(l.is_locked());
-  EXPECT_GT(removed(l.apply_tool("cloth", {45, 45}, CLOTH_R, CLOTH)), 0);
+  EXPECT_GT(l.apply_tool(Tool::cloth, {45, 45}, CLOTH_R, CLOTH).removed, 0);
 }
 
 // A 180 × 90 layer (20 × 10 cells) whose left half, 100 cells, starts dirty.
@@ -225,7 +227,7 @@ TEST_F(DirtTest, FinishesBelowSixPercentOfTheMostDirtHeldThenFades) {
       dirty.pop_back();
     }
     EXPECT_FALSE(l.done);
-    EXPECT_EQ(removed(wipe_cell(l, dirty.back().first, dirty.back().second)), 1.0);
+    EXPECT_EQ(wipe_cell(l, dirty.back().first, dirty.back().second).removed, 1.0);
     EXPECT_TRUE(l.done);
     EXPECT_EQ(fin.n, 1);
     EXPECT_TRUE(showed_still);  // signalled at once, before the fade ran
@@ -244,7 +246,7 @@ TEST_F(DirtTest, FinishesBelowSixPercentOfTheMostDirtHeldThenFades) {
 TEST_F(DirtTest, ResidueCannotFinishBeforeItsSource) {
   DirtLayer src, res;
   build(src, {{"id", "coffee"}}, {0, 0, 90, 90});
-  res.setup({{"id", "coffee_res"}, {"empty", true}}, {0, 0, 90, 90}, solid(), noise, nullptr);
+  res.setup(entry({{"id", "coffee_res"}, {"empty", true}}), {0, 0, 90, 90}, solid(), noise, nullptr);
   res.share_grid(src);
   src.residue = &res;
   res.source = &src;
@@ -274,7 +276,7 @@ TEST_F(DirtTest, ResidueCannotFinishBeforeItsSource) {
   // Rechecked with too much left, the residue stays for the player to clean.
   DirtLayer src2, res2;
   build(src2, {{"id", "coffee"}}, {0, 0, 90, 90});
-  res2.setup({{"id", "coffee_res"}, {"empty", true}}, {0, 0, 90, 90}, solid(), noise, nullptr);
+  res2.setup(entry({{"id", "coffee_res"}, {"empty", true}}), {0, 0, 90, 90}, solid(), noise, nullptr);
   res2.share_grid(src2);
   src2.residue = &res2;
   res2.source = &src2;
@@ -282,7 +284,7 @@ TEST_F(DirtTest, ResidueCannotFinishBeforeItsSource) {
   ASSERT_TRUE(src2.done);
   res2.recheck();
   EXPECT_FALSE(res2.done);
-  EXPECT_GT(removed(wipe_cell(res2, 0, 0)), 0.89);
+  EXPECT_GT(wipe_cell(res2, 0, 0).removed, 0.89);
 }
 
 TEST_F(DirtTest, AddingDirtReopensAFinishedLayerAndIgnoresWhatCannotLand) {
@@ -350,7 +352,7 @@ TEST_F(DirtTest, FallingDirtKeepsOffTheTargetsShapeAndItsSumsTrue) {
   Count reopened;
   reopened.watch(bowl.reopened);
   for (int y = 0; y < top.gh; ++y)
-    for (int x = 0; x < top.gw; ++x) top.apply_tool("cloth", cell_centre(top, x, y), DirtLayer::CELL / 2, 0.3);
+    for (int x = 0; x < top.gw; ++x) top.apply_tool(Tool::cloth, cell_centre(top, x, y), DirtLayer::CELL / 2, 0.3);
   double sum = 0;
   for (size_t i = 0; i < bowl.amount.size(); ++i) {
     if (!bowl.surface[i]) {

@@ -97,10 +97,10 @@ TEST_F(DirtShot, TiledLayerHalfScrubbedShowsDirtOnlyWhereCellsHoldIt) {
   auto root = scene();
   auto& layer = root->add<DirtLayer>();
   // A rectangle of whole cells, so the drawn mask and the tool cells line up exactly.
-  layer.setup({{"id", "shot_dust"}, {"tile_px", 128}}, {54, 300, 963, 540}, dirt_pic, noise, shader);
+  layer.setup(entry({{"id", "shot_dust"}, {"tile_px", 128}}), {54, 300, 963, 540}, dirt_pic, noise, shader);
   // Scrub the left half clean with a zigzag of strong cloth stamps.
   for (float y = 300; y <= 840; y += 30)
-    for (float x = 54; x <= 54 + 963 / 2.0f; x += 15) layer.apply_tool("cloth", {x, y}, 48, 1.0);
+    for (float x = 54; x <= 54 + 963 / 2.0f; x += 15) layer.apply_tool(Tool::cloth, {x, y}, 48, 1.0);
   GridCopy grid(layer);
   ASSERT_FALSE(layer.done);
 
@@ -116,7 +116,7 @@ TEST_F(DirtShot, GermsShowOnlyWhereTheLampPassed) {
   ASSERT_TRUE(shader);
   auto root = scene();
   auto& germs = root->add<DirtLayer>();
-  germs.setup({{"id", "shot_germs"}, {"hidden", true}, {"edge_fade", 0}}, {54, 300, 963, 540}, dirt_pic, noise,
+  germs.setup(entry({{"id", "shot_germs"}, {"hidden", true}, {"edge_fade", 0}}), {54, 300, 963, 540}, dirt_pic, noise,
               shader);
   germs.reveal({54 + 300, 300 + 270}, 95);
   GridCopy grid(germs);

@@ -185,7 +185,7 @@ TEST_F(LevelFinish, AMysteryZoneWaitsForItsFind) {
                          {"collectible", "col_photo"}, {"seed", 3}}));
   step();
   ASSERT_EQ(g.pickups.size(), 1u);
-  EXPECT_EQ(text_at(g.task, "_col_zone"), "wide");
+  EXPECT_EQ(g.keepsake_zone, "wide");
   clean_zone(g, "wide");
   EXPECT_FALSE(g.zones.at("wide").done);
   EXPECT_EQ(hint(g), "Vẫn còn một kỷ vật bị giấu đâu đó…");

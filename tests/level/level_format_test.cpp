@@ -47,14 +47,14 @@ TEST(LevelFormat, MinimalLevelTakesEveryDefault) {
   const LevelLayer& dust = d.layers[0];
   EXPECT_EQ(dust.label, "dust");
   EXPECT_EQ(dust.on, "bg");
-  EXPECT_EQ(dust.tools, std::vector<std::string>{"cloth"});
+  EXPECT_EQ(dust.tools, std::vector<Tool>{Tool::cloth});
   EXPECT_EQ(dust.hardness, 1.0f);
   EXPECT_FALSE(dust.needs_wet || dust.hidden || dust.empty || dust.clip);
   EXPECT_EQ(dust.material, "wood");
   EXPECT_EQ(dust.fall_gain, 0.5f);
   EXPECT_EQ(dust.tile, Vec2(1, 1));
   EXPECT_EQ(dust.edge_fade, 0.06f);
-  EXPECT_EQ(dust.coverage, 1.0f);
+  EXPECT_EQ(dust.coverage_value(), 1.0f);
   EXPECT_EQ(dust.density, 1.0f);
   EXPECT_FALSE(dust.residue);
 
@@ -124,10 +124,38 @@ TEST(LevelFormat, DefaultsThatDependOnTheLayerAndItsRectangle) {
     LevelRead r = read_level(j);
     ASSERT_TRUE(r.ok()) << c.extra << "\n" << problems_of(r);
     const LevelLayer& l = r.level.layers[0];
-    EXPECT_FLOAT_EQ(l.coverage, c.coverage) << c.extra;
+    EXPECT_FLOAT_EQ(l.coverage_value(), c.coverage) << c.extra;
     EXPECT_FLOAT_EQ(l.edge_px_for(c.rect_size), c.edge_px) << c.extra;
     EXPECT_EQ(l.tile_for(c.rect_size), c.tile) << c.extra;
   }
+}
+
+TEST(LevelFormat, TheCoverageDefaultFollowsTheLayerAsItStands) {
+  Dict j = minimal();
+  j["layers"][0]["tile_px"] = 64;
+  j["layers"][1]["coverage"] = 0.5;
+  LevelRead r = read_level(j);
+  ASSERT_TRUE(r.ok()) << problems_of(r);
+  LevelLayer tiled = r.level.layers[0], explicit_value = r.level.layers[1];
+  EXPECT_FLOAT_EQ(tiled.coverage_value(), 0.88f);
+  tiled.empty = true;  // as a job run empties the layers of other zones
+  EXPECT_FLOAT_EQ(tiled.coverage_value(), 1.0f);
+  explicit_value.tile_px = 80;
+  explicit_value.empty = true;
+  EXPECT_FLOAT_EQ(explicit_value.coverage_value(), 0.5f);
+  // A residue is empty whatever its entry says, so its default is 1.
+  j["layers"][1]["residue"]["tile_px"] = 64;
+  EXPECT_FLOAT_EQ(read_level(j).level.layers[1].residue->coverage_value(), 1.0f);
+}
+
+TEST(LevelFormat, UnknownToolsAreLeftOutOfTheTypedLists) {
+  Dict j = minimal();
+  j["tools"] = {"hand", "mop", "cloth"};
+  j["layers"][0]["tools"] = {"broom", "sponge"};
+  LevelRead r = read_level(j);
+  EXPECT_EQ(r.problems.size(), 2u) << problems_of(r);
+  EXPECT_EQ(r.level.tools, (std::vector<Tool>{Tool::hand, Tool::cloth}));
+  EXPECT_EQ(r.level.layers[0].tools, std::vector<Tool>{Tool::sponge});
 }
 
 TEST(LevelFormat, LayerRectanglesOnPropsAndOnTheRoom) {
@@ -290,16 +318,16 @@ TEST(LevelFormat, FirstLevelHasTheIdsTheTutorialAndProbeUse) {
   const LevelLayer* crumbs = d.layer("table_crumbs");
   ASSERT_TRUE(crumbs);
   EXPECT_EQ(crumbs->zone, "table");
-  EXPECT_EQ(crumbs->tools.front(), "cloth");
+  EXPECT_EQ(crumbs->tools.front(), Tool::cloth);
 
   const LevelLayer* coffee = d.layer("table_coffee");
   ASSERT_TRUE(coffee);
   EXPECT_EQ(coffee->zone, "table");
   EXPECT_TRUE(coffee->needs_wet);
-  EXPECT_EQ(coffee->tools.front(), "sponge");
+  EXPECT_EQ(coffee->tools.front(), Tool::sponge);
   ASSERT_TRUE(coffee->residue);
   EXPECT_EQ(coffee->residue->tex, "dirt_foam");
-  EXPECT_EQ(coffee->residue->tools.front(), "cloth");
+  EXPECT_EQ(coffee->residue->tools.front(), Tool::cloth);
 
   for (auto [id, target] : {std::pair{"can", "bin"}, {"paper", "bin"}, {"chips", "bin"}, {"mug", "basin"}}) {
     const LevelItem* it = d.item(id);

@@ -89,7 +89,7 @@ void clean_zone(LevelScreen& g, const std::string& zone) {
   for (auto& [id, l] : g.layers)
     if (l->zone == zone && !l->source && !l->done) empty_layer(*l);
   for (auto& [id, it] : g.items)
-    if (it->cfg.value("zone", "") == zone && !it->removed) g._collect(*it, *g.targets.at(it->cfg.value("target", "")));
+    if (it->entry->zone == zone && !it->removed) g._collect(*it, *g.targets.at(it->entry->target));
 }
 
 LevelShotTest::LevelShotTest() {

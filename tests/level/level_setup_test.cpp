@@ -2,6 +2,10 @@
 // drawing order, the links between layers, and what an unknown level does.
 #include <gmock/gmock.h>
 
+#include <array>
+#include <optional>
+#include <tuple>
+
 #include "level/bg_extend.h"
 #include "level/zone_marker.h"
 #include "level_helpers.h"
@@ -21,20 +25,27 @@ std::vector<std::string> child_names(const Node& n) {
 }
 
 // What a run varies: every layer's offset, tile size and rect, every item's place and turn.
-Dict varied_parts(const LevelScreen& g) {
-  Dict out = Dict::array();
-  for (const Dict& l : array_at(g.data, "layers"))
-    out.push_back({l.value("uv_offset", Dict()), l.value("tile_px", Dict()), l.value("rect", Dict())});
-  for (const Dict& it : array_at(g.data, "items")) out.push_back({it["pos"], it.value("rot", Dict())});
+struct VariedParts {
+  std::vector<std::tuple<Vec2, std::optional<double>, std::optional<std::array<double, 4>>>> layers;
+  std::vector<std::pair<Vec2, float>> items;
+  bool operator==(const VariedParts&) const = default;
+};
+VariedParts varied_parts(const LevelDesc& d) {
+  VariedParts out;
+  for (const LevelLayer& l : d.layers) out.layers.emplace_back(l.uv_offset, l.tile_px, l.rect);
+  for (const LevelItem& it : d.items) out.items.emplace_back(it.pos, it.rot);
   return out;
 }
+VariedParts varied_parts(const LevelScreen& g) { return varied_parts(g._desc); }
 
 TEST_F(LevelSetup, AnEmptyRequestOpensTheFirstRoomAsAFullRun) {
   auto& g = enter();
   EXPECT_EQ(g.level_id, "level01");
   EXPECT_EQ(g.run_mode, "full");
   EXPECT_EQ(g.mode, "room");
-  EXPECT_EQ(g.data, gs->level_data("level01"));
+  LevelDesc file = read_level(gs->level_data("level01")).level;
+  EXPECT_EQ(varied_parts(g), varied_parts(file));
+  EXPECT_EQ(g._desc.collectibles.size(), file.collectibles.size());
   EXPECT_EQ(sound->music_name(), "music_level");
   EXPECT_TRUE(gs->pending.empty());  // read, not cleared
 }
@@ -101,48 +112,15 @@ TEST_F(LevelSetup, ZenRunsWithTheSameSeedBuildTheSameRoomWithoutFinds) {
     enter({{"level", FIXTURE_LEVEL}, {"mode", "zen"}, {"seed", seed}});
     return varied_parts(*g);
   };
-  Dict a = zen(77);
+  VariedParts a = zen(77);
   EXPECT_TRUE(g->pickups.empty());
-  EXPECT_TRUE(array_at(g->data, "collectibles").empty());
+  EXPECT_TRUE(g->_desc.collectibles.empty());
   Vec2 mug = g->items.at("mug")->position;
   EXPECT_EQ(zen(77), a);
   EXPECT_EQ(g->items.at("mug")->position, mug);
   EXPECT_NE(zen(78), a);
   // The level's own description stays as it was.
   EXPECT_EQ(array_at(gs->level_data(FIXTURE_LEVEL), "collectibles").size(), 2u);
-}
-
-TEST(LevelVary, ShiftsRectsRetilesTiledLayersAndLeavesTheRestAlone) {
-  struct Case {
-    const char* entry;
-    bool changes, draws;
-  };
-  for (Case c : {Case{R"({"tile_px": 100})", true, true}, Case{R"({"tile_px": 100, "locked_by": "x"})", true, true},
-                 Case{R"({"rect": [0.2, 0.1, 0.5, 0.4]})", true, true},
-                 Case{R"({"rect": [0.2, 0.1, 0.5, 0.4], "locked_by": "x"})", false, false},
-                 Case{R"({"rect": [0.2, 0.1, 0.5, 0.4], "empty": true})", false, false},
-                 Case{R"({"world_rect": [0, 0, 10, 10]})", false, false},
-                 Case{R"({"rect": [0, 0, 1, 1]})", false, true}}) {  // too wide to move inside its prop
-    Dict layer = parse_json(c.entry);
-    Dict before = layer;
-    Rng rng(5), untouched(5);
-    LevelScreen::_vary_layer(layer, rng);
-    EXPECT_EQ(layer != before, c.changes) << c.entry;
-    EXPECT_EQ(rng.next_u32() != untouched.next_u32(), c.draws) << c.entry;
-    if (layer.contains("tile_px")) {
-      EXPECT_GE(layer["tile_px"].get<double>(), 80);
-      EXPECT_LT(layer["tile_px"].get<double>(), 125);
-      EXPECT_EQ(layer["uv_offset"].size(), 2u);
-    }
-    if (c.changes && before.contains("rect")) {
-      const Dict& r = layer["rect"];
-      EXPECT_NEAR(r[2].get<double>() - r[0].get<double>(), 0.3, 1e-9);
-      EXPECT_GE(r[0].get<double>(), 0.08);
-      EXPECT_LE(r[0].get<double>(), 0.32);
-      EXPECT_EQ(r[1], 0.1);
-      EXPECT_EQ(r[3], 0.4);
-    }
-  }
 }
 
 TEST_F(LevelSetup, TaskZonesComeFromZonesOrZoneAndKeepOnlyLevelZones) {
@@ -182,11 +160,11 @@ TEST_F(LevelSetup, JobRunsPlayOnlyTheTaskZones) {
   // The task's find hides under one of the kept items, and the task remembers its zone.
   ASSERT_EQ(g.pickups.size(), 1u);
   EXPECT_EQ(g.pickups[0]->col_id, "col_key");
-  const Dict& col = array_at(g.data, "collectibles")[0];
-  std::string host = col["under"];
-  EXPECT_EQ(g.task["_col_zone"], g.items.at(host)->cfg["zone"]);
+  const LevelCollectible& col = g._desc.collectibles.at(0);
+  std::string host = col.under;
+  EXPECT_EQ(g.keepsake_zone, g.items.at(host)->entry->zone);
   // The same task builds the same room.
-  Dict first = varied_parts(g);
+  VariedParts first = varied_parts(g);
   enter(daily({{"zones", {"wide", "floor"}}, {"seed", 9}, {"hard", 1.2}, {"collectible", "col_key"}}));
   EXPECT_EQ(varied_parts(*this->g), first);
 }
@@ -195,7 +173,7 @@ TEST_F(LevelSetup, AJobRunHidesNoFindAlreadyOwnedOrWithoutItems) {
   gs->collection = {"col_key"};
   enter(daily({{"zone", "wide"}, {"collectible", "col_key"}}));
   EXPECT_TRUE(g->pickups.empty());
-  EXPECT_FALSE(g->task.contains("_col_zone"));
+  EXPECT_TRUE(g->keepsake_zone.empty());
   gs->collection.clear();
   enter(daily({{"zone", "top"}, {"collectible", "col_key"}}));  // the top zone holds no item
   EXPECT_TRUE(g->pickups.empty());
@@ -225,6 +203,14 @@ TEST_F(LevelSetup, AnUnknownLevelGoesBackToTownWithOneLine) {
   EXPECT_THAT(out, HasSubstr("[level] level \"level99\" has no description"));
   EXPECT_EQ(screen_name(), "scenes/hub");
   EXPECT_TRUE(gs->pending.empty());
+}
+
+TEST_F(LevelSetup, TheLevelFilesContentErrorsPrintOneLineEach) {
+  testing::internal::CaptureStdout();
+  enter({{"level", FIXTURE_LEVEL}});
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_THAT(out, HasSubstr("[level] levels/level16.json: layers[tall_spots].falls_to: unknown layer \"nowhere\"\n"));
+  EXPECT_THAT(out, HasSubstr("[level] levels/level16.json: collectibles[col_key].under: unknown item \"no_such_item\"\n"));
 }
 
 TEST_F(LevelSetup, PerfPrintsTheLoadTime) {

@@ -26,7 +26,7 @@ class StrokeShot : public LevelShotTest {
   // The first layer of the level that the tool works on (a hidden one for the UV lamp).
   DirtLayer* layer_for(const std::string& tool) {
     for (auto& [id, l] : g->layers) {
-      bool takes = std::find(l->tools.begin(), l->tools.end(), tool) != l->tools.end();
+      bool takes = std::find(l->tools.begin(), l->tools.end(), parse_tool(tool)) != l->tools.end();
       if (l->source || l->done || !l->locked_by.empty() || (l->blocker && !l->blocker->done)) continue;
       if (tool == "uv" ? l->is_hidden : tool == "spray" ? l->needs_wet : takes && !l->is_hidden) return l;
     }

@@ -29,7 +29,9 @@ TEST_F(LevelUi, TheToolbarHoldsTheLevelsToolsInOrderCentred) {
     g._go_focus(g._desc.zones[0].id, true);
     step();
     SCOPED_TRACE(level);
-    EXPECT_THAT(keys(g.tool_buttons), ElementsAreArray(g._desc.tools));
+    std::vector<std::string> toolbar;
+    for (Tool t : g._desc.tools) toolbar.emplace_back(tool_id(t));
+    EXPECT_THAT(keys(g.tool_buttons), ElementsAreArray(toolbar));
     Rect2 first = g.tool_buttons.begin()->second->screen_rect();
     Rect2 last = g.tool_buttons.rbegin()->second->screen_rect();
     EXPECT_NEAR(first.pos.x + last.end().x, 1080, 1.5);  // the row is centred

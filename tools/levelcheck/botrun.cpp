@@ -24,9 +24,9 @@ struct ToolReach {
   double strength;
 };
 // Base reach of the tools that stamp (no upgrades); the spray wets over 95 px with 0.7.
-const std::map<std::string, ToolReach> REACH = {
-    {"cloth", {48, 0.34}}, {"sponge", {36, 0.3}}, {"squeegee", {58, 0.45}}, {"vacuum", {46, 0.42}},
-    {"hose", {70, 0.5}},   {"uv", {95, 0}},
+const std::map<Tool, ToolReach> REACH = {
+    {Tool::cloth, {48, 0.34}}, {Tool::sponge, {36, 0.3}}, {Tool::squeegee, {58, 0.45}}, {Tool::vacuum, {46, 0.42}},
+    {Tool::hose, {70, 0.5}},   {Tool::uv, {95, 0}},
 };
 constexpr float UV_SCRUB_RADIUS = 80;
 constexpr float SPRAY_RADIUS = 95, SPRAY_AMOUNT = 0.7f, SPRAY_STEP = 90;
@@ -41,26 +41,14 @@ struct World {
   }
 };
 
-const Dict* raw_layer(const Dict& file, const std::string& id) {
-  for (const auto& e : file["layers"])
-    if (e.value("id", "") == id) return &e;
-  return nullptr;
-}
-
-void add_layer(World& w, const Dict& cfg, const LevelLayer& l, Rect2 rect, TexturePtr clip, Rect2 clip_rect, bool flip,
-               TexturePtr noise) {
+void add_layer(World& w, const LevelLayer& l, Rect2 rect, TexturePtr clip, Rect2 clip_rect, bool flip, TexturePtr noise) {
   auto layer = std::make_unique<DirtLayer>();
-  layer->setup(cfg, rect, picture_texture(l.tex), noise, nullptr, clip, clip_rect, flip, l.poly);
+  layer->setup(l, rect, picture_texture(l.tex), noise, nullptr, clip, clip_rect, flip, l.poly);
   DirtLayer* parent = layer.get();
   w.layers.push_back(std::move(layer));
-  if (!l.residue || !cfg.contains("residue")) return;
-  Dict rcfg = cfg["residue"];
-  rcfg["id"] = l.residue->id;
-  rcfg["zone"] = l.zone;
-  rcfg["empty"] = true;
-  rcfg["material"] = l.material;
+  if (!l.residue) return;
   auto res = std::make_unique<DirtLayer>();
-  res->setup(rcfg, rect, picture_texture(l.residue->tex), noise, nullptr);
+  res->setup(*l.residue, rect, picture_texture(l.residue->tex), noise, nullptr);
   res->share_grid(*parent);
   res->source = parent;
   parent->residue = res.get();
@@ -68,16 +56,15 @@ void add_layer(World& w, const Dict& cfg, const LevelLayer& l, Rect2 rect, Textu
 }
 
 // The layers of the level, built and linked as the level screen builds them.
-World build(const LevelDesc& d, const Dict& file) {
+World build(const LevelDesc& d) {
   World w;
   TexturePtr noise = picture_texture("noise");
   auto build_on = [&](const std::string& on, TexturePtr clip, std::optional<Rect2> prop_rect, bool flip) {
     for (const auto& l : d.layers) {
-      const Dict* cfg = raw_layer(file, l.id);
       auto rect = l.world_rect_on(prop_rect);
-      if (l.on != on || !cfg || !rect || !picture_texture(l.tex)) continue;
+      if (l.on != on || !rect || !picture_texture(l.tex)) continue;
       bool clipped = prop_rect && (l.rect || l.clip);
-      add_layer(w, *cfg, l, *rect, clipped ? clip : nullptr, clipped ? *prop_rect : Rect2{}, flip, noise);
+      add_layer(w, l, *rect, clipped ? clip : nullptr, clipped ? *prop_rect : Rect2{}, flip, noise);
     }
   };
   build_on("bg", nullptr, std::nullopt, false);
@@ -106,7 +93,7 @@ class Hand {
  public:
   explicit Hand(std::vector<DirtLayer*> layers) : layers_(std::move(layers)) {}
 
-  void press(const std::string& tool, Vec2 p) {
+  void press(Tool tool, Vec2 p) {
     tool_ = tool;
     last_ = p;
     stamp(p);
@@ -127,7 +114,7 @@ class Hand {
   }
   // Rows across r, back and forth, up to passes times, until done() holds before a pass.
   template <class Done>
-  void scrub(const std::string& tool, Rect2 r, float radius, int passes, Done done) {
+  void scrub(Tool tool, Rect2 r, float radius, int passes, Done done) {
     float step = 0.9f * radius;
     int rows = std::max(1, static_cast<int>(std::ceil(r.size.y / step)));
     int segments = static_cast<int>(r.size.x / (0.6f * radius)) + 1;
@@ -152,13 +139,13 @@ class Hand {
     last_ = p;
     ToolReach t = reach();
     for (DirtLayer* l : layers_) {
-      if (tool_ == "uv") l->reveal(p, t.radius);
+      if (tool_ == Tool::uv) l->reveal(p, t.radius);
       else l->apply_tool(tool_, p, t.radius, t.strength);
     }
   }
 
   std::vector<DirtLayer*> layers_;
-  std::string tool_;
+  Tool tool_ = Tool::hand;
   Vec2 last_;
 };
 
@@ -171,35 +158,34 @@ void clean_zone(const LevelDesc& d, World& w, const std::string& zone) {
     if (DirtLayer* l = w.find(it.reveals); l && !l->locked_by.empty()) l->unlock();
   }
   Hand hand(layers);
-  auto first_tool = [](const DirtLayer* l) { return l->tools.empty() ? std::string("cloth") : l->tools.front(); };
-  auto radius_of = [](const std::string& t) { return REACH.count(t) ? REACH.at(t).radius : 48.0f; };
+  auto first_tool = [](const DirtLayer* l) { return l->tools.empty() ? Tool::cloth : l->tools.front(); };
+  auto radius_of = [](Tool t) { return REACH.count(t) ? REACH.at(t).radius : 48.0f; };
   for (DirtLayer* l : layers) {
     if (l->source || l->done) continue;
-    if (l->is_hidden) hand.scrub("uv", l->rect, UV_SCRUB_RADIUS, 1, [] { return false; });
+    if (l->is_hidden) hand.scrub(Tool::uv, l->rect, UV_SCRUB_RADIUS, 1, [] { return false; });
     if (l->needs_wet) hand.spray_taps(l->rect);
-    std::string t = first_tool(l);
+    Tool t = first_tool(l);
     hand.scrub(t, l->rect, radius_of(t), PASSES, [l] { return l->done; });
     if (DirtLayer* r = l->residue; r && !r->done) {
-      std::string rt = first_tool(r);
+      Tool rt = first_tool(r);
       hand.scrub(rt, l->rect, radius_of(rt), PASSES, [r] { return r->done; });
     }
   }
   for (DirtLayer* l : layers) {
     if (l->done || l->is_locked()) continue;
     if (l->needs_wet) hand.spray_taps(l->rect.grow(30));
-    std::string t = first_tool(l);
+    Tool t = first_tool(l);
     hand.scrub(t, l->rect, radius_of(t), PASSES, [l] { return l->done; });
   }
 }
 
 }  // namespace
 
-void check_bot_run(const LevelDesc& d, const Dict& file, const ContentDir& content, bool verbose,
-                   std::vector<LevelProblem>& out) {
+void check_bot_run(const LevelDesc& d, const ContentDir& content, bool verbose, std::vector<LevelProblem>& out) {
   content::mount_pack(content.root.string());
-  World w = build(d, file);
+  World w = build(d);
   for (auto& l : w.layers) {
-    if (!l->source && l->done && l->initial_sum <= 0 && !raw_layer(file, l->id)->value("empty", false))
+    if (!l->source && l->done && l->initial_sum <= 0 && !d.layer(l->id)->empty)
       out.push_back({"layers[" + l->id + "].tex", "starts without any dirt where the layer lies"});
   }
   for (const auto& z : d.zones) {

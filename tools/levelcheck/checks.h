@@ -29,7 +29,6 @@ void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<L
 // Layers that start without dirt, and zones that the auto-play bot cannot finish, found by
 // playing the level on its real dirt layers. Only meaningful for a file without other problems.
 // verbose prints each layer's starting dirt and whether the bot finished it.
-void check_bot_run(const LevelDesc& d, const Dict& file, const ContentDir& content, bool verbose,
-                   std::vector<LevelProblem>& out);
+void check_bot_run(const LevelDesc& d, const ContentDir& content, bool verbose, std::vector<LevelProblem>& out);
 
 }  // namespace mopli::levelcheck

@@ -30,7 +30,7 @@ std::vector<LevelProblem> check_file(const fs::path& file, const fs::path& conte
   levelcheck::check_assets(r.level, content, r.problems);
   levelcheck::check_catalogue(r.level, file.stem().string(), r.problems);
   levelcheck::check_playable(r.level, content, r.problems);
-  if (r.problems.empty()) levelcheck::check_bot_run(r.level, j, content, verbose, r.problems);
+  if (r.problems.empty()) levelcheck::check_bot_run(r.level, content, verbose, r.problems);
   return r.problems;
 }
 

@@ -36,14 +36,12 @@ void check_items_clear_of_targets(const LevelDesc& d, const LevelZone& z, std::v
   }
 }
 
-bool has(const std::vector<std::string>& v, const std::string& s) {
-  return std::find(v.begin(), v.end(), s) != v.end();
-}
+bool has(const std::vector<Tool>& v, Tool t) { return std::find(v.begin(), v.end(), t) != v.end(); }
 
 void check_tools(const LevelDesc& d, const LevelLayer& l, const std::string& at, std::vector<LevelProblem>& out) {
-  for (const auto& t : l.tools)
-    if (is_tool_id(t) && !has(d.tools, t))
-      out.push_back({at + "tools", "tool \"" + t + "\" is not on the level's toolbar"});
+  for (Tool t : l.tools)
+    if (!has(d.tools, t))
+      out.push_back({at + "tools", "tool \"" + std::string(tool_id(t)) + "\" is not on the level's toolbar"});
 }
 }  // namespace
 
@@ -59,8 +57,8 @@ void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<L
     used_zones.insert(l.zone);
     check_tools(d, l, at, out);
     if (l.residue) check_tools(d, *l.residue, at + "residue.", out);
-    if (l.hidden && !has(d.tools, "uv")) out.push_back({at + "hidden", "germs need \"uv\" on the toolbar"});
-    if (l.needs_wet && !has(d.tools, "spray")) out.push_back({at + "needs_wet", "needs \"spray\" on the toolbar"});
+    if (l.hidden && !has(d.tools, Tool::uv)) out.push_back({at + "hidden", "germs need \"uv\" on the toolbar"});
+    if (l.needs_wet && !has(d.tools, Tool::spray)) out.push_back({at + "needs_wet", "needs \"spray\" on the toolbar"});
     if (!l.locked_by.empty()) {
       bool revealed = std::any_of(d.items.begin(), d.items.end(),
                                   [&](const LevelItem& it) { return it.reveals == l.id && it.zone == l.zone; });
