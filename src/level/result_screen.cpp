@@ -269,13 +269,13 @@ void ResultScreen::_add_rewards(Column& col) {
 }
 
 // Every button of the result screen answers a press with "tap".
-static void tap_on_press(Button& b) {
-  b.pressed.connect([this] { sfx_.play("tap"); }, &b);
+static void tap_on_press(Button& b, Sfx& sfx) {
+  b.pressed.connect([&sfx] { sfx.play("tap"); }, &b);
 }
 
 Button& ResultScreen::_main_button(Column& col, const std::string& text) {
   Button& b = col.add(UIKit::button(text, UIKit::GREEN, 30, 86));
-  tap_on_press(b);
+  tap_on_press(b, sfx_);
   buttons.push_back(&b);
   return b;
 }
@@ -290,7 +290,7 @@ Button& ResultScreen::_secondary_button(Column& col, const std::string& text) {
   b.set_caption_colors({UIKit::TEAL_DARK, UIKit::TEAL_DARK, UIKit::TEAL_DARK, UIKit::TEAL_DARK.with_alpha(0.6f)});
   b.layout.h_align = Align::Center;
   b.layout.min_size.x = 320;
-  tap_on_press(b);
+  tap_on_press(b, sfx_);
   buttons.push_back(&b);
   return b;
 }
