@@ -1,6 +1,6 @@
 #pragma once
 // The level screen headless for benchmarks: an app, a game state in a scratch folder and a
-// silent sound engine, installed as services, with the level screen registered.
+// silent sound engine, handed to the level screen that is registered.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -10,7 +10,6 @@
 #include "level/level_screen.h"
 #include "platform/app.h"
 #include "platform/content.h"
-#include "startup/services.h"
 #include "state/game_state.h"
 
 namespace mopli {
@@ -34,12 +33,12 @@ struct LevelBench {
     in.local_date = [] { return std::string("2026-03-10"); };
     in.unix_time = [] { return int64_t(1773144000); };
     gs = std::make_unique<GameState>(std::move(in));
-    install_services(gs.get(), sound.get(), app.get());
-    app->tree().register_screen("scenes/game", [] { return std::make_unique<LevelScreen>(); });
+    app->tree().register_screen("scenes/game", [this] {
+      return std::make_unique<LevelScreen>(ScreenServices{*gs, *sound, *app});
+    });
   }
   ~LevelBench() {
     app.reset();
-    install_services(nullptr, nullptr, nullptr);
     std::filesystem::remove_all(dir);
   }
   LevelScreen& enter(const char* level) {

@@ -8,11 +8,11 @@
 #include "platform/switches.h"
 #include "platform/system.h"
 #include "audio/sfx.h"
+#include "devtools/devtools.h"
 #include "level/level_screen.h"
 #include "platform/user_dir.h"
 #include "startup/empty_screen.h"
 #include "startup/routing.h"
-#include "startup/services.h"
 #include "state/game_state.h"
 #include "ui/ui_kit.h"
 #include "startup/startup_screen.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     sound.set_music_on(music_on);
     sound.haptics_on = haptics_on;
   });
-  install_services(&state, &sound, &app);
+  ScreenServices services{state, sound, app};
   UIKit::translate = [&state](const std::string& s) { return state.T(s); };
 
   SceneTree& tree = app.tree();
@@ -62,16 +62,17 @@ int main(int argc, char** argv) {
     std::string shot = sw.has(s.shots_switch) ? capture_dir(sw) + "/" + (s.screen + 7) + std::string(".png") : "";
     tree.register_screen(s.screen, [&app, s, shot] { return std::make_unique<EmptyScreen>(app, s.title, shot); });
   }
-  tree.register_screen("scenes/game", [&sw] { return std::make_unique<LevelScreen>(sw); });
-  tree.register_screen("startup", [&sw] {
-    return std::make_unique<StartupScreen>([&sw] {
-      GameState& gs = game_state();
-      Route r = route_start(gs, sw);
+  tree.register_screen("scenes/game", [&] {
+    return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); });
+  });
+  tree.register_screen("startup", [&sw, &state] {
+    return std::make_unique<StartupScreen>([&sw, &state] {
+      Route r = route_start(state, sw);
       switch (r.screen) {
         case StartScreen::hub: return std::string("scenes/hub");
         case StartScreen::studio: return std::string("scenes/studio");
         case StartScreen::name_dialog: return std::string("scenes/hub");  // the dialog arrives with the hub
-        case StartScreen::game: gs.pending = r.pending; return std::string("scenes/game");
+        case StartScreen::game: state.pending = r.pending; return std::string("scenes/game");
       }
       return std::string("scenes/hub");
     });
@@ -79,7 +80,6 @@ int main(int argc, char** argv) {
   tree.change_screen("startup");
   app.run();
   int code = tree.exit_code();
-  install_services(nullptr, nullptr, nullptr);
   content::shutdown();
   sys::exec_pending_restart();  // returns only when no restart was asked for, or it failed
   return code;

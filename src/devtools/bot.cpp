@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "devtools/bot_plan.h"
+#include "dirt/dirt_layer.h"
 #include "level/level_screen.h"
 #include "level/level_widgets.h"
-#include "level/zone_marker.h"
 #include "platform/app.h"
 #include "platform/user_dir.h"
+#include "state/dict_read.h"
 #include "state/game_state.h"
-#include "startup/services.h"
 
 namespace mopli {
 
@@ -31,9 +31,9 @@ std::string stars_record(const GameState& gs) {
 }  // namespace
 
 Bot::Bot(LevelScreen& g, const Switches& sw)
-    : g(&g), out_dir(sw.value("--bot-out=").value_or(user_dir::path() + "/bot")) {
+    : g(&g), run(g.run()), out_dir(sw.value("--bot-out=").value_or(user_dir::path() + "/bot")) {
   name = "bot";
-  order = bot_plan::zone_order(g._desc, sw, g._is_job(), g.task_zones);
+  order = bot_plan::zone_order(run->desc(), sw, run->request().is_job(), run->task_zones());
 }
 
 void Bot::entered() {
@@ -47,8 +47,9 @@ void Bot::entered() {
 void Bot::process(double) {
   if (!_measure) return;
   // The last frame's figures: this one is still being made.
-  _ft.push_back(static_cast<float>(app().last_frame_work_sec() * 1000.0));
-  _od.push_back(static_cast<float>(app().renderer().stats().overdraw()));
+  App& app = g->services().app;
+  _ft.push_back(static_cast<float>(app.last_frame_work_sec() * 1000.0));
+  _od.push_back(static_cast<float>(app.renderer().stats().overdraw()));
 }
 
 std::string Bot::perf_report() const { return bot_plan::perf_report(_ft); }
@@ -56,18 +57,18 @@ std::string Bot::perf_report() const { return bot_plan::perf_report(_ft); }
 Task Bot::_run() {
   co_await seconds(1.2);
   _measure = true;
-  if (g->tutorial) {
+  if (g->tutorial()) {
     co_await _shot("tutorial_hello");
-    g->tutorial->_advance();
+    g->tutorial()->advance();
     co_await seconds(0.6);
     co_await _shot("tutorial_tap_zone");
     bot_plan::put_first(order, "table");
   }
   co_await _shot("room_start");
   for (const std::string& zone : order) co_await _do_zone(zone);
-  if (g->tutorial) {
+  if (g->tutorial()) {
     co_await _shot("tutorial_done");
-    g->tutorial->_advance();
+    g->tutorial()->advance();
   }
   co_await seconds(4.5);
   co_await _shot("result");
@@ -75,29 +76,29 @@ Task Bot::_run() {
   co_await _shot("result_sweep");
   _measure = false;
 
-  GameState& gs = game_state();
+  const GameState& gs = g->services().state;
   say("[perf] " + perf_report());
   say("[perf] " + bot_plan::overdraw_report(_od));
-  say("[bot] rework=" + std::to_string(g->rework) + " wrong_hits=" + std::to_string(g->wrong_hits) +
+  say("[bot] rework=" + std::to_string(run->rework) + " wrong_hits=" + std::to_string(run->wrong_hits) +
       " coins=" + std::to_string(gs.coins) + " stars=" + stars_record(gs));
-  for (const auto& [id, z] : g->zones) say("[bot] zone " + id + " done=" + yes_no(z.done));
+  for (const auto& [id, z] : run->zones()) say("[bot] zone " + id + " done=" + yes_no(z.done));
   tree()->quit();
 }
 
 Task Bot::_do_zone(std::string zone_id) {
   say("[bot] zone " + zone_id);
-  auto zone = g->zones.find(zone_id);
-  if (zone == g->zones.end() || !zone->second.marker) {
+  auto zone = run->zones().find(zone_id);
+  if (zone == run->zones().end()) {
     say("[bot] zone " + zone_id + ": the level has no such zone; skipped");
     co_return;
   }
-  if (g->mode == "focus") {
-    g->_go_room();
+  if (run->mode() == ScreenMode::focus) {
+    run->go_room();
     co_await seconds(0.8);
   }
-  Vec2 marker = zone->second.marker->position;
-  _press(marker);
-  _release(marker);
+  Vec2 marker = zone->second.desc->marker;
+  run->press(marker);
+  run->release(marker);
   co_await seconds(1.0);
   co_await _shot(zone_id + "_focus");
 
@@ -108,13 +109,13 @@ Task Bot::_do_zone(std::string zone_id) {
 
   co_await seconds(0.3);
   co_await _shot(zone_id + "_clean");
-  if (g->tutorial) say("[bot] tutorial step after " + zone_id + ": " + g->tutorial->cur());
+  if (g->tutorial()) say("[bot] tutorial step after " + zone_id + ": " + g->tutorial()->cur());
   co_await seconds(1.8);
 }
 
 int Bot::_items_left(const std::string& zone_id) const {
   int n = 0;
-  for (const auto& [id, item] : g->items) n += !item->removed && item->entry->zone == zone_id;
+  for (const auto& [id, item] : run->items()) n += !item.removed && item.desc->zone == zone_id;
   return n;
 }
 
@@ -130,48 +131,49 @@ Task Bot::_put_away_items(std::string zone_id) {
 }
 
 Task Bot::_items_round(std::string zone_id) {
-  for (const auto& [id, item] : g->items) {
-    if (item->removed || item->entry->zone != zone_id) continue;
-    auto target = g->targets.find(item->entry->target);
-    if (target == g->targets.end()) {
-      say("[bot]   item " + id + ": no drop target \"" + item->entry->target + "\"");
+  for (const auto& [id, item] : run->items()) {
+    if (item.removed || item.desc->zone != zone_id) continue;
+    const std::string& want = item.desc->target;
+    auto target = g->parts().targets.find(want);
+    if (target == g->parts().targets.end()) {
+      say("[bot]   item " + id + ": no drop target \"" + want + "\"");
       continue;
     }
-    g->_select_tool("hand");
-    _press(item->position);
+    run->select_tool(Tool::hand);
+    run->press(item.pos);
     co_await next_frame();
-    if (id == "mug" && item->lifted && !_mug_shot) {
+    if (id == "mug" && item.lifted && !_mug_shot) {
       _mug_shot = true;
       co_await _shot("mug_lifted");
     }
     for (int i = 0; i < LIFT_MOVES; ++i) {
-      Vec2 aim = g->_to_world(target->second->screen_rect().center());
-      _move(item->position + (aim - item->position) * 0.25f, 20);
+      Vec2 aim = g->to_world(target->second->screen_rect().center());
+      run->drag(item.pos + (aim - item.pos) * 0.25f);
       co_await next_frame();
     }
-    _release(g->_to_world(target->second->screen_rect().center()));
+    run->release(g->to_world(target->second->screen_rect().center()));
     co_await seconds(0.4);
   }
 }
 
 Task Bot::_clean_sources(std::string zone_id) {
   std::vector<DirtLayer*> sources;
-  for (DirtLayer* l : _zone_layers(zone_id))
+  for (DirtLayer* l : run->zone_layers(zone_id))
     if (!l->source && !l->done) sources.push_back(l);
   for (DirtLayer* l : sources) {
     if (l->is_hidden) {
-      g->_select_tool("uv");
+      run->select_tool(Tool::uv);
       co_await _scrub(l->rect, UV_RADIUS, 1, [] { return false; });
       co_await _shot(zone_id + "_uv");
     }
     if (l->needs_wet) {
-      g->_select_tool("spray");
+      run->select_tool(Tool::spray);
       co_await _spray_taps(l->rect);
       if (!_residue_shot) co_await _shot(zone_id + "_sprayed");
     }
     if (!l->tools.empty()) {
-      std::string t(tool_id(l->tools.front()));
-      g->_select_tool(t);
+      Tool t = l->tools.front();
+      run->select_tool(t);
       co_await _scrub(l->rect, _radius(t), PASSES, [l] { return l->done; });
     }
     DirtLayer* res = l->residue;
@@ -180,8 +182,8 @@ Task Bot::_clean_sources(std::string zone_id) {
       _residue_shot = true;
     }
     if (res && !res->done && !res->tools.empty()) {
-      std::string t(tool_id(res->tools.front()));
-      g->_select_tool(t);
+      Tool t = res->tools.front();
+      run->select_tool(t);
       co_await _scrub(l->rect, _radius(t), PASSES, [res] { return res->done; });
     }
     char rem[32];
@@ -193,14 +195,14 @@ Task Bot::_clean_sources(std::string zone_id) {
 }
 
 Task Bot::_extra_sweep(std::string zone_id) {
-  for (DirtLayer* l : _zone_layers(zone_id)) {
+  for (DirtLayer* l : run->zone_layers(zone_id)) {
     if (l->done || l->is_locked() || l->tools.empty()) continue;
     if (l->needs_wet) {
-      g->_select_tool("spray");
+      run->select_tool(Tool::spray);
       co_await _spray_taps(l->rect.grow(SPRAY_GROW));
     }
-    std::string t(tool_id(l->tools.front()));
-    g->_select_tool(t);
+    Tool t = l->tools.front();
+    run->select_tool(t);
     co_await _scrub(l->rect, _radius(t), PASSES, [l] { return l->done; });
     say("[bot]   (extra) " + l->id + " done=" + yes_no(l->done));
   }
@@ -211,25 +213,25 @@ Task Bot::_scrub(Rect2 r, float radius, int passes, std::function<bool()> stop) 
   bot_plan::ScrubPass path = bot_plan::scrub_pass(r, radius);
   for (int pass = 0; pass < passes; ++pass) {
     if (stop()) co_return;
-    _press(path.press);
+    run->press(path.press);
     Vec2 last = path.press;
     for (const auto& row : path.rows) {
       for (Vec2 p : row) {
-        _move(p);
+        run->drag(p);
         last = p;
         co_await next_frame();
       }
     }
-    _release(last);
+    run->release(last);
     co_await next_frame();
   }
 }
 
 Task Bot::_spray_taps(Rect2 r) {
   for (Vec2 p : bot_plan::spray_points(r)) {
-    _press(p);
+    run->press(p);
     co_await next_frame();
-    _release(p);
+    run->release(p);
     co_await seconds(0.05);
   }
 }
@@ -237,38 +239,12 @@ Task Bot::_spray_taps(Rect2 r) {
 Task Bot::_shot(std::string shot_name) {
   std::string file = out_dir + "/" + bot_plan::shot_file(++shot_n, shot_name);
   co_await next_drawn_frame();
-  if (!app().headless() && !app().capture_png(file)) say("[bot] could not save " + file);
+  App& app = g->services().app;
+  if (!app.headless() && !app.capture_png(file)) say("[bot] could not save " + file);
 }
 
-void Bot::_press(Vec2 w) {
-  _last_screen = g->_to_screen(w);
-  g->_on_press(w, _last_screen);
-}
-
-void Bot::_move(Vec2 w, float moved_px) {
-  _last_screen = g->_to_screen(w);
-  g->_on_drag(w, _last_screen, moved_px);
-}
-
-void Bot::_move(Vec2 w) {
-  Vec2 s = g->_to_screen(w);
-  _move(w, s.distance_to(_last_screen));
-}
-
-void Bot::_release(Vec2 w) {
-  _last_screen = g->_to_screen(w);
-  g->_on_release(w, _last_screen);
-}
-
-std::vector<DirtLayer*> Bot::_zone_layers(const std::string& zone_id) const {
-  std::vector<DirtLayer*> out;
-  for (const auto& [id, l] : g->layers)
-    if (l->zone == zone_id) out.push_back(l);
-  return out;
-}
-
-float Bot::_radius(const std::string& tool) const {
-  const ToolInfo* info = LevelScreen::tool_info(tool);
+float Bot::_radius(Tool tool) const {
+  const ToolInfo* info = LevelTables::tool_info(tool_id(tool));
   return info ? info->radius : 0;
 }
 

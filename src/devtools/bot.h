@@ -1,13 +1,14 @@
 #pragma once
 // The auto-play bot ("--bot"): cleans the level zone by zone as a player would, by feeding
-// world points to the level screen's own pointer handlers. It takes numbered screenshots of
-// each stage into its capture directory (none when headless), records the work and the
-// overdraw of every frame while it plays, prints summaries and the zones' state, and ends the
-// program.
+// world points to the run's commands, as the screen's input does. It takes numbered
+// screenshots of each stage into its capture directory (none when headless), records the work
+// and the overdraw of every frame while it plays, prints summaries and the zones' state, and
+// ends the program.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "level/tool.h"
 #include "platform/math2d.h"
 #include "platform/node.h"
 #include "platform/switches.h"
@@ -15,7 +16,7 @@
 
 namespace mopli {
 
-class DirtLayer;
+class LevelRun;
 class LevelScreen;
 
 class Bot : public Node {
@@ -34,6 +35,7 @@ class Bot : public Node {
   std::string perf_report() const;
 
   LevelScreen* g;
+  LevelRun* run;
   std::string out_dir;             // the capture directory
   std::vector<std::string> order;  // the zones to clean, in order
   int shot_n = 0;
@@ -52,16 +54,9 @@ class Bot : public Node {
   Task _shot(std::string name);
 
  private:
-  // Pointer driving at a world point, with its screen point.
-  void _press(Vec2 w);
-  void _move(Vec2 w, float moved_px);
-  void _move(Vec2 w);  // passes the screen distance from the previous point
-  void _release(Vec2 w);
-  std::vector<DirtLayer*> _zone_layers(const std::string& zone_id) const;
   int _items_left(const std::string& zone_id) const;
-  float _radius(const std::string& tool) const;
+  float _radius(Tool tool) const;
 
-  Vec2 _last_screen;
   bool _residue_shot = false;  // the zone's residue shot has been taken
   bool _mug_shot = false;      // the lifted mug has been captured
   bool _started = false;

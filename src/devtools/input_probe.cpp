@@ -6,10 +6,8 @@
 #include "devtools/widget_walk.h"
 #include "level/level_screen.h"
 #include "level/level_widgets.h"
-#include "level/zone_marker.h"
 #include "platform/app.h"
 #include "platform/user_dir.h"
-#include "startup/services.h"
 
 namespace mopli {
 
@@ -18,6 +16,11 @@ namespace {
 void say(const std::string& line) {
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
+}
+
+std::string mode_name(ScreenMode m) {
+  static constexpr const char* NAMES[] = {"room", "focus", "busy", "done"};
+  return NAMES[static_cast<int>(m)];
 }
 
 std::string one_decimal(double v) {
@@ -38,45 +41,48 @@ void InputProbe::entered() {
 
 Task InputProbe::_run() {
   co_await seconds(1.5);
-  auto zone = g->zones.find(ZONE);
-  if (zone == g->zones.end() || !zone->second.marker) {
+  LevelRun& run = *g->run();
+  App& app = g->services().app;
+  auto zone = run.zones().find(ZONE);
+  if (zone == run.zones().end()) {
     say(std::string("[probe] the level has no zone \"") + ZONE + "\"");
     tree()->quit();
     co_return;
   }
-  Vec2 marker = zone->second.marker->position;
-  Vec2 p = g->_to_screen(marker);
+  Vec2 marker = zone->second.desc->marker;
+  Vec2 p = g->to_screen(marker);
   std::vector<WidgetHit> under = widgets_at(tree()->root(), p);
-  say("[probe] mode before=" + g->mode + " tap at " + describe(p) +
+  say("[probe] mode before=" + mode_name(run.mode()) + " tap at " + describe(p) +
       " gui under=" + (under.empty() ? std::string("none") : under.back().path + " " + under.back().kind));
   co_await _shot("probe_room");
 
-  app().inject_pointer(InputEvent::Kind::Press, p);
+  app.inject_pointer(InputEvent::Kind::Press, p);
   co_await next_frame();
-  app().inject_pointer(InputEvent::Kind::Release, p);
+  app.inject_pointer(InputEvent::Kind::Release, p);
   co_await next_frame();
 
   co_await seconds(1.1);
-  g->_select_tool("vacuum");
-  if (g->cursor) {
-    g->cursor->position = g->_to_screen(marker + CURSOR_OFFSET);
-    g->cursor->visible = true;
-  }
+  run.select_tool(Tool::vacuum);
+  CursorSprite& cursor = *g->parts().cursor;
+  cursor.position = g->to_screen(marker + CURSOR_OFFSET);
+  cursor.visible = true;
   co_await _shot("probe_focus");
 
-  Sfx& s = sfx();
-  say("[probe] mode after=" + g->mode + " zone=" + g->cur_zone);
+  Sfx& s = g->services().sfx;
+  say("[probe] mode after=" + mode_name(run.mode()) + " zone=" + run.cur_zone());
   say("[probe] music=" + s.music_name() + " playing=" + (s.music_playing() ? "true" : "false") +
       " pos=" + one_decimal(s.music_position_sec()));
 
-  g->_select_tool("cloth");
-  g->pressing = true;
+  run.select_tool(Tool::cloth);
+  Vec2 at = run.last_world();
+  run.press(at);
   for (int i = 0; i < WIPE_FRAMES; ++i) {
-    g->_on_drag(g->last_world + Vec2{WIPE_STEP, 0}, {0, 0}, WIPE_STEP);
+    at += Vec2{WIPE_STEP, 0};
+    run.drag(at);
     co_await next_frame();
   }
   say("[probe] music bus dB while wiping=" + one_decimal(s.music_bus_db()));
-  g->pressing = false;
+  run.release(at);
   co_await seconds(2.0);
   say("[probe] music bus dB after release=" + one_decimal(s.music_bus_db()));
 
@@ -88,7 +94,8 @@ Task InputProbe::_run() {
 Task InputProbe::_shot(std::string shot_name) {
   co_await next_drawn_frame();
   std::string file = out_dir + "/" + shot_name + ".png";
-  if (!app().headless() && !app().capture_png(file)) say("[probe] could not save " + file);
+  App& app = g->services().app;
+  if (!app.headless() && !app.capture_png(file)) say("[probe] could not save " + file);
 }
 
 }  // namespace mopli

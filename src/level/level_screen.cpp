@@ -5,112 +5,141 @@
 #include <cstdio>
 
 #include "audio/sfx.h"
-#include "devtools/devtools.h"
 #include "level/bg_extend.h"
+#include "level/level_framing.h"
 #include "level/level_widgets.h"
-#include "level/zone_marker.h"
 #include "platform/input.h"
 #include "state/dict_read.h"
 #include "state/game_state.h"
-#include "startup/services.h"
 
 namespace mopli {
 
-LevelScreen::LevelScreen(Switches sw) : _switches(std::move(sw)) { name = "level"; }
+LevelScreen::LevelScreen(ScreenServices sv, Switches sw, EnteredHook on_entered)
+    : sv_(sv), switches_(std::move(sw)), on_entered_(std::move(on_entered)) {
+  name = "level";
+}
 
 LevelScreen::~LevelScreen() = default;
 
 void LevelScreen::entered() {
-  if (_entered) return;
-  _entered = true;
+  if (entered_) return;
+  entered_ = true;
   _enter();
 }
 
 void LevelScreen::_enter() {
   auto t0 = std::chrono::steady_clock::now();
-  _rng = Rng::unseeded();
-  GameState& gs = game_state();
-  _read_request(gs.pending);
-
-  shader = Shader::load("dirt");
-  noise_tex = picture_texture("noise");
-  const Dict& file = gs.level_data(level_id);
-  if (!file.is_object() || file.empty()) {
-    // A development run has nobody to bring it back from town: it ends with a failure.
-    bool dev_run = _switches.has("--bot") || _switches.has("--probe") || _switches.has("--tutorial-probe");
-    std::printf("[level] level \"%s\" has no description; %s\n", level_id.c_str(),
-                dev_run ? "the run ends" : "back to town");
-    if (dev_run) tree()->quit(1);
-    else _leave_to_town();
-    return;
-  }
-  _read_level(file);
-  sfx().play_music("music_level");
-
-  if (_is_job()) {
-    _read_task_zones();
-    _prepare_daily();
-  } else if (run_mode == "zen") {
-    _prepare_zen();
-  }
+  rng_ = Rng::unseeded();
+  if (!_make_run()) return;
+  shader_ = Shader::load("dirt");
+  noise_tex_ = picture_texture("noise");
+  sv_.sfx.play_music("music_level");
   _apply_safe_area();
   _build_world();
+  run_->start();
   _build_ui();
+  _connect_run();
   tree()->size_changed.connect([this] { _on_resize(); }, this);
 
-  if (_single_zone_job()) {
+  if (run_->single_zone_job()) {
     // Framed on the zone from the first frame; the before picture keeps that framing.
-    if (const LevelZone* z = _desc.zone(task_zones[0])) _fit(z->view, 0, 0, true);
-    std::string zone = task_zones[0];
-    _capture_before_then([this, zone] { _go_focus(zone); });
+    const std::string zone = run_->task_zones()[0];
+    if (const LevelZone* z = run_->desc().zone(zone)) _fit(z->view, 0, 0, true);
+    _capture_before_then([this, zone] { run_->focus(zone); });
   } else {
-    _go_room(true);
+    run_->go_room(true);
     _capture_before_then({});
   }
-  if (run_mode == "order") {
-    _show_hint(gs.T(text_at(task, "cname")) + ": " + gs.order_line(task), 3.5);
-  } else if (run_mode == "daily") {
-    _show_hint(text_at(task, "title"), 2.5);
-  } else if (run_mode == "zen") {
-    _show_hint("Chế độ thư giãn: cứ thong thả, không tính sao, không gợi ý.", 4.0);
-  } else {
-    _show_hint(_desc.intro, 4.0);
-  }
+  _opening_hint();
   _update_progress();
 
-  if (_switches.has("--perf")) {
+  if (switches_.has("--perf")) {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("[perf] load %s: %.0f ms\n", level_id.c_str(), ms);
+    std::printf("[perf] load %s: %.0f ms\n", run_->request().level_id.c_str(), ms);
   }
-  attach_devtools(*this, _switches);
+  if (on_entered_) on_entered_(*this);
+}
+
+bool LevelScreen::_make_run() {
+  RunRequest req = RunRequest::read(sv_.state.pending);
+  const std::string file = "levels/" + req.level_id + ".json";
+  const Dict& data = sv_.state.level_data(req.level_id);
+  if (!data.is_object() || data.empty()) {
+    // A development run has nobody to bring it back from town: it ends with a failure.
+    bool dev_run = switches_.has("--bot") || switches_.has("--probe") || switches_.has("--tutorial-probe");
+    std::printf("[level] level \"%s\" has no description; %s\n", req.level_id.c_str(), dev_run ? "the run ends" : "back to town");
+    if (dev_run) tree()->quit(1);
+    else _leave_to_town();
+    return false;
+  }
+  LevelRead read = read_level(data);
+  for (const LevelProblem& p : read.problems) std::printf("[level] %s: %s: %s\n", file.c_str(), p.path.c_str(), p.what.c_str());
+  PreparedLevel level = prepare_level(std::move(read.level), req, sv_.state.collection, rng_);
+  run_ = std::make_unique<LevelRun>(sv_.state, std::move(req), std::move(level));
+  return true;
+}
+
+void LevelScreen::_opening_hint() {
+  const RunRequest& req = run_->request();
+  switch (req.mode) {
+    case RunMode::order:
+      _show_hint(sv_.state.T(text_at(req.task, "cname")) + ": " + sv_.state.order_line(req.task), 3.5);
+      break;
+    case RunMode::daily: _show_hint(text_at(req.task, "title"), 2.5); break;
+    case RunMode::zen: _show_hint("Chế độ thư giãn: cứ thong thả, không tính sao, không gợi ý.", 4.0); break;
+    case RunMode::full: _show_hint(run_->desc().intro, 4.0); break;
+  }
 }
 
 void LevelScreen::_apply_safe_area() {
-  safe = safe_insets(_switches, current_display_info(tree()->visible_size().x));
-  top_h = TOP_H + safe.top;
-  bottom_h = BOTTOM_H + safe.bottom;
+  safe_ = safe_insets(switches_, current_display_info(tree()->visible_size().x));
+  top_h_ = framing::TOP_H + safe_.top;
+  bottom_h_ = framing::BOTTOM_H + safe_.bottom;
 }
 
-bool LevelScreen::_tutorial_wanted() const {
-  if (_switches.has("--tutorial-probe")) return true;
-  bool bot_allows = !_switches.has("--bot") || _switches.has("--tutorial");
-  return level_id == "level01" && run_mode == "full" && !game_state().tutorial_done && bot_allows;
+bool LevelScreen::tutorial_wanted() const {
+  if (switches_.has("--tutorial-probe")) return true;
+  bool bot_allows = !switches_.has("--bot") || switches_.has("--tutorial");
+  const RunRequest& req = run_->request();
+  return req.level_id == "level01" && req.mode == RunMode::full && !sv_.state.tutorial_done && bot_allows;
 }
+
+void LevelScreen::attach_tutorial(std::unique_ptr<TutorialOverlay> overlay) {
+  tutorial_ = overlay.get();
+  parts_.ui->adopt(std::move(overlay));
+  run_->coached = true;
+  run_->zone_gate = [this](const std::string& zone_id) { return tutorial_->allow_zone(zone_id); };
+}
+
+Vec2 LevelScreen::to_world(Vec2 screen_pt) const { return parts_.cam ? parts_.cam->screen_to_world(screen_pt) : screen_pt; }
+
+Vec2 LevelScreen::to_screen(Vec2 world_pt) const { return parts_.cam ? parts_.cam->world_to_screen(world_pt) : world_pt; }
 
 bool LevelScreen::input(const InputEvent& ev) {
-  if (!cam || ev.pointer != 0 || mode == "busy" || mode == "done") return false;
+  if (!run_ || ev.pointer != 0) return false;
+  ScreenMode m = run_->mode();
+  if (m == ScreenMode::busy || m == ScreenMode::done) return false;
+  Vec2 w = to_world(ev.pos);
   switch (ev.kind) {
-    case InputEvent::Kind::Press: _on_press(_to_world(ev.pos), ev.pos); return true;
+    case InputEvent::Kind::Press: run_->press(w); return true;
     case InputEvent::Kind::Release:
-      if (!pressing) return false;
-      _on_release(_to_world(ev.pos), ev.pos);
+      if (!run_->pressing()) return false;
+      run_->release(w);
       return true;
     case InputEvent::Kind::Motion:
-      if (!pressing) return false;
-      _on_drag(_to_world(ev.pos), ev.pos, ev.rel.length());
+      if (!run_->pressing()) return false;
+      run_->drag(w);
       return true;
     default: return false;
   }
 }
 
+void LevelScreen::process(double dt_sec) {
+  if (!run_) return;  // not built (a level without description leaves at once)
+  run_->tick(dt_sec);
+  _tick_progress(dt_sec);
+  _tool_looks(dt_sec);
+}
+
 }  // namespace mopli
+

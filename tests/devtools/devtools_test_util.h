@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devtools/devtools.h"
 #include "level/level_helpers.h"
 #include "platform/content.h"
 
@@ -16,6 +17,7 @@ class DevtoolsTest : public LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
+    on_entered = [](LevelScreen& g) { attach_devtools(g, g.switches()); };
     ASSERT_TRUE(content::mount_pack(pack()));
   }
   void TearDown() override {

@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "platform/content.h"
-#include "startup/services.h"
 #include "ui/ui_kit.h"
 
 namespace mopli::test {
@@ -40,7 +39,6 @@ void LevelTest::SetUp() {
   in.local_date = [] { return std::string("2026-03-10"); };
   in.unix_time = [] { return int64_t(1773144000); };
   gs = std::make_unique<GameState>(std::move(in));
-  install_services(gs.get(), sound.get(), app.get());
   UIKit::translate = [this](const std::string& t) { return gs->T(t); };
   app->tree().register_screen("scenes/hub", [] {
     auto hub = std::make_unique<Node>();
@@ -52,7 +50,6 @@ void LevelTest::SetUp() {
 void LevelTest::TearDown() {
   g = nullptr;
   app.reset();
-  install_services(nullptr, nullptr, nullptr);
   UIKit::translate = nullptr;
   gs.reset();
   sound.reset();
@@ -62,7 +59,9 @@ void LevelTest::TearDown() {
 
 LevelScreen& LevelTest::enter(Dict pending, std::vector<std::string> args) {
   gs->pending = std::move(pending);
-  app->tree().register_screen("scenes/game", [args] { return std::make_unique<LevelScreen>(Switches(args)); });
+  app->tree().register_screen("scenes/game", [this, args] {
+    return std::make_unique<LevelScreen>(ScreenServices{*gs, *sound, *app}, Switches(args), on_entered);
+  });
   app->tree().change_screen("scenes/game");
   app->step(App::FRAME_SEC);
   g = dynamic_cast<LevelScreen*>(app->tree().current_screen());

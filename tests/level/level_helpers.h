@@ -1,6 +1,6 @@
 #pragma once
 // The level screen in a headless app of its own, with a fresh game state and a silent sound
-// engine installed as the run's services. The fixture pack (fixtures/pack) is mounted over
+// engine handed to it as its services. The fixture pack (fixtures/pack) is mounted over
 // the packaged content: its "level16" is a small room made for these tests, "level15" offers
 // all eight tools with a layer for each, locks, a blocker, items, three drop targets and a
 // find, and a half-second quiet "music_level" spares every test decoding the track.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/sfx.h"
+#include "dirt/dirt_layer.h"
 #include "level/level_screen.h"
 #include "platform/app.h"
 #include "state/game_state.h"
@@ -26,8 +27,9 @@ class LevelTest : public ::testing::Test {
   void TearDown() override;
 
   // Writes the run request and opens the level screen through the screen change, as the
-  // game does; the screen has entered when this returns.
+  // game does; the screen has entered when this returns, and run() is its run.
   LevelScreen& enter(Dict pending = Dict::object(), std::vector<std::string> args = {});
+  LevelRun& run() { return *g->run(); }
   void step(int frames = 1, double dt_sec = App::FRAME_SEC);
   // Steps until the running camera and interface animations have surely ended.
   void settle() { step(8, 0.1); }
@@ -39,6 +41,7 @@ class LevelTest : public ::testing::Test {
   std::unique_ptr<App> app;
   std::unique_ptr<Sfx> sound;
   std::unique_ptr<GameState> gs;
+  LevelScreen::EnteredHook on_entered;  // what the game's factory attaches (the development tools)
   LevelScreen* g = nullptr;
 };
 
@@ -55,8 +58,8 @@ Dict daily(Dict task, const std::string& level = FIXTURE_LEVEL);
 
 // Empties a layer as a finished scrub would, unlocking it first: it signals finished.
 void empty_layer(DirtLayer& l);
-// Cleans a zone of the screen: empties its layers (each residue follows its source) and puts
+// Cleans a zone of the run: empties its layers (each residue follows its source) and puts
 // its items away in their targets, as the player would.
-void clean_zone(LevelScreen& g, const std::string& zone);
+void clean_zone(LevelRun& run, const std::string& zone);
 
 }  // namespace mopli::test

@@ -12,7 +12,6 @@
 #include "level/level_screen.h"
 #include "platform/app.h"
 #include "platform/content.h"
-#include "startup/services.h"
 #include "state/game_state.h"
 
 using namespace mopli;
@@ -63,8 +62,8 @@ int main(int argc, char** argv) {
   GameState gs(std::move(in));
   gs.tutorial_done = true;
   Sfx sound(Sfx::Output::offline);
-  install_services(&gs, &sound, &app);
-  app.tree().register_screen("scenes/game", [] { return std::make_unique<LevelScreen>(); });
+  ScreenServices services{gs, sound, app};
+  app.tree().register_screen("scenes/game", [&services] { return std::make_unique<LevelScreen>(services); });
 
   int rows = (static_cast<int>(levels.size()) + COLS - 1) / COLS;
   Image sheet;
@@ -78,7 +77,6 @@ int main(int argc, char** argv) {
     paste(sheet, app.capture(), static_cast<int>(i));
     std::printf("[roomshots] %s\n", levels[i].c_str());
   }
-  install_services(nullptr, nullptr, nullptr);
   std::filesystem::remove_all(dir);
   bool ok = save_png(sheet, out);
   std::printf("[roomshots] %s %s\n", out.c_str(), ok ? "saved" : "not saved");
