@@ -244,8 +244,7 @@ Task Bot::_shot(std::string shot_name) {
 }
 
 float Bot::_radius(Tool tool) const {
-  const ToolInfo* info = LevelTables::tool_info(tool_id(tool));
-  return info ? info->radius : 0;
+  return LevelTables::tool_info(tool).radius;
 }
 
 }  // namespace mopli

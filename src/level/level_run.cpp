@@ -78,7 +78,7 @@ BackAction LevelRun::back() {
 void LevelRun::select_tool(Tool t) {
   tool_ = t;
   tool_selected.emit(t);
-  std::string tip(tool_tip(tool_id(t)));
+  std::string tip(tool_info(t).tip);
   bool seen = std::find(gs_.tips_seen.begin(), gs_.tips_seen.end(), tool_id(t)) != gs_.tips_seen.end();
   if (mode_ == ScreenMode::focus && !coached && !tip.empty() && !seen) {
     gs_.tips_seen.emplace_back(tool_id(t));
@@ -88,8 +88,7 @@ void LevelRun::select_tool(Tool t) {
 }
 
 float LevelRun::tool_radius(Tool t) const {
-  const ToolInfo* info = tool_info(tool_id(t));
-  return info ? info->radius * static_cast<float>(gs_.tool_mult(tool_id(t))) : 0.0f;
+  return tool_info(t).radius * static_cast<float>(gs_.tool_mult(tool_id(t)));
 }
 
 const std::vector<DirtLayer*>& LevelRun::zone_layers(const std::string& zone_id) {

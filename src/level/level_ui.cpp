@@ -100,12 +100,11 @@ void LevelScreen::_build_toolbar() {
   row.layout.v_align = Align::Center;
   for (Tool t : run_->desc().tools) {
     std::string id(tool_id(t));
-    const ToolInfo* info = LevelTables::tool_info(id);
-    auto& b = row.add<ToolButton>(id, std::string(info ? info->name : id), picture_texture(gs.tool_icon(id)),
+    auto& b = row.add<ToolButton>(t, std::string(LevelTables::tool_info(t).name), picture_texture(gs.tool_icon(id)),
                                   static_cast<int>(gs.tool_level(id)), gs.lang == "vi");
     b.pressed.connect(
         [this, t] {
-          sv_.sfx.play(LevelTables::tool_pick(tool_id(t)), -4);
+          sv_.sfx.play(LevelTables::tool_info(t).pick, -4);
           run_->select_tool(t);
         },
         this);
@@ -140,7 +139,7 @@ void LevelScreen::_show_tool(Tool t) {
   c.texture = picture_texture(sv_.state.tool_icon(id));
   if (c.texture) {
     Vec2 px{float(c.texture->width()), float(c.texture->height())};
-    float k = LevelTables::cursor_size(id) / std::max(px.x, px.y);
+    float k = LevelTables::cursor_size(t) / std::max(px.x, px.y);
     c.size = px;
     c.scale = {k, k};
     c.offset = t == Tool::vacuum ? Vec2{0.46f * px.x, -0.42f * px.y - 30 / k} : CURSOR_OFFSET;

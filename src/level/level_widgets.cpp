@@ -11,10 +11,8 @@ constexpr Color ICON_LIT{1.2f, 1.2f, 1.12f, 1};
 constexpr Color ICON_DIM{0.9f, 0.9f, 0.9f, 0.7f};
 }  // namespace
 
-ToolButton::ToolButton(const std::string& tool_id, const std::string& caption, TexturePtr tex, int level,
-                       bool lang_vi)
-    : tool(tool_id) {
-  name = tool_id;
+ToolButton::ToolButton(Tool tool, const std::string& caption, TexturePtr tex, int level, bool lang_vi) : tool(tool) {
+  name = std::string(tool_id(tool));
   flat = true;
   layout.min_size = MIN_SIZE;
   auto& vb = add<Column>(0);
@@ -33,7 +31,7 @@ ToolButton::ToolButton(const std::string& tool_id, const std::string& caption, T
   glow->pivot = {85, 85};
   glow->modulate = GLOW_TINT;
 
-  bool vacuum = tool_id == "vacuum";
+  bool vacuum = tool == Tool::vacuum;
   Vec2 icon_size = vacuum ? Vec2{108, 92} : Vec2{84, 84};
   icon_rest = vacuum ? Vec2{1, 2} : Vec2{13, 8};
   icon = &holder->add<Picture>(std::move(tex));

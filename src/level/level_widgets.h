@@ -3,6 +3,7 @@
 // corner, and the tool cursor that follows the finger.
 #include <string>
 
+#include "level/tool.h"
 #include "platform/sprite.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/picture.h"
@@ -19,9 +20,9 @@ class ToolButton : public Button {
   static constexpr float LIFT = 16;  // how far the selected tool's icon rises
 
   // level: the tool's upgrade level; icon may be null. lang_vi picks the caption size.
-  ToolButton(const std::string& tool_id, const std::string& caption, TexturePtr icon, int level, bool lang_vi);
+  ToolButton(Tool tool, const std::string& caption, TexturePtr icon, int level, bool lang_vi);
 
-  std::string tool;
+  Tool tool;
   Widget* holder = nullptr;
   Picture* glow = nullptr;
   Picture* icon = nullptr;

@@ -115,10 +115,9 @@ void LevelRun::_stroke_to(Vec2 p) {
 
 void LevelRun::_stamp(Vec2 p) {
   last_world_ = p;
-  const ToolInfo* info = tool_info(tool_id(tool_));
-  if (!info) return;
+  const ToolInfo& info = tool_info(tool_);
   double mult = gs_.tool_mult(tool_id(tool_));
-  float r = info->radius * static_cast<float>(mult);
+  float r = info.radius * static_cast<float>(mult);
   const auto& layers = zone_layers(cur_zone_);
 
   if (tool_ == Tool::uv) {
@@ -136,7 +135,7 @@ void LevelRun::_stamp(Vec2 p) {
   std::array<DirtLayer*, REFUSALS.size()> refused{};
   takes_.clear();
   for (DirtLayer* l : layers) {
-    StampResult res = l->apply_tool(tool_, p, r, info->strength * mult);
+    StampResult res = l->apply_tool(tool_, p, r, info.strength * mult);
     removed += res.removed;
     if (res.blocked == Refusal::none) accepted += res.removed;
     if (res.removed > 0) takes_.push_back({l, res.removed});
@@ -158,10 +157,7 @@ void LevelRun::_refuse(const std::array<DirtLayer*, 5>& refused) {
     text = fill_text(text, {layer.blocker ? layer.blocker->label : std::string()});
   } else if (why.why == Refusal::wrong_tool) {
     std::string captions;
-    for (Tool t : layer.tools) {
-      const ToolInfo* ti = tool_info(tool_id(t));
-      captions += (captions.empty() ? "" : " / ") + gs_.T(ti ? ti->name : tool_id(t));
-    }
+    for (Tool t : layer.tools) captions += (captions.empty() ? "" : " / ") + gs_.T(tool_info(t).name);
     text = fill_text(text, {upper_first(layer.label), captions});
   }
   _maybe_hint(std::string(why.key), text);
@@ -173,8 +169,8 @@ void LevelRun::_refuse(const std::array<DirtLayer*, 5>& refused) {
 
 void LevelRun::_spray_pulse(Vec2 p) {
   float r = tool_radius(Tool::spray);
-  const ToolInfo* info = tool_info(tool_id(Tool::spray));
-  for (DirtLayer* l : zone_layers(cur_zone_)) l->spray(p, r, info->strength);  // the amount is never upgraded
+  const double amount = tool_info(Tool::spray).strength;  // never upgraded
+  for (DirtLayer* l : zone_layers(cur_zone_)) l->spray(p, r, amount);
   sprayed.emit(p, r);
 }
 
