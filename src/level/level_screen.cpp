@@ -62,7 +62,6 @@ void LevelScreen::_enter() {
 
 bool LevelScreen::_make_run() {
   RunRequest req = RunRequest::read(sv_.state.pending);
-  const std::string file = "levels/" + req.level_id + ".json";
   const Dict& data = sv_.state.level_data(req.level_id);
   if (!data.is_object() || data.empty()) {
     // A development run has nobody to bring it back from town: it ends with a failure.
@@ -73,6 +72,8 @@ bool LevelScreen::_make_run() {
     return false;
   }
   LevelRead read = read_level(data);
+  const LevelEntry* entry = sv_.state.level_info(req.level_id);
+  std::string file = entry ? std::string(entry->path) : "levels/" + req.level_id + ".json";
   for (const LevelProblem& p : read.problems) std::printf("[level] %s: %s: %s\n", file.c_str(), p.path.c_str(), p.what.c_str());
   PreparedLevel level = prepare_level(std::move(read.level), req, sv_.state.collection, rng_);
   run_ = std::make_unique<LevelRun>(sv_.state, std::move(req), std::move(level));
