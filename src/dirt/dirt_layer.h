@@ -106,6 +106,9 @@ class DirtLayer : public Node {
   bool spray(Vec2 p, float radius, double amt);
   // Share of dirt left, 0..1, against the most dirt the layer has held.
   double remaining() const;
+  // World centres of the cells that still show dirt (more than a trace; germs only once seen),
+  // at most `max`, spread evenly over the grid in row order.
+  std::vector<Vec2> dirty_spots(int max) const;
   bool is_locked() const;
   // p inside rect grown by margin; left and top edges inside, right and bottom outside.
   bool contains(Vec2 p, float margin = 0) const;

@@ -59,6 +59,20 @@ void DirtLayer::_for_cells(Vec2 p, float radius, Fn&& fn) const {
 
 bool DirtLayer::contains(Vec2 p, float margin) const { return rect.grow(margin).has_point(p); }
 
+std::vector<Vec2> DirtLayer::dirty_spots(int max) const {
+  std::vector<int> cells;
+  for (int i = 0; i < gw * gh; ++i)
+    if (amount[i] > VISIBLE_DIRT && (!is_hidden || revealed[i] > SEEN)) cells.push_back(i);
+  std::vector<Vec2> out;
+  if (max <= 0 || cells.empty()) return out;
+  size_t n = std::min(cells.size(), static_cast<size_t>(max));
+  for (size_t k = 0; k < n; ++k) {
+    int i = cells[k * cells.size() / n];
+    out.push_back(rect.pos + Vec2{float(i % gw) + 0.5f, float(i / gw) + 0.5f} * CELL);
+  }
+  return out;
+}
+
 bool DirtLayer::is_locked() const { return !locked_by.empty() || (blocker && !blocker->done); }
 
 double DirtLayer::remaining() const {

@@ -9,12 +9,6 @@
 
 namespace mopli {
 
-namespace {
-
-constexpr double FIT_SEC = 0.55;
-
-}  // namespace
-
 void LevelScreen::_fit(Rect2 r, float top_margin, float bottom_margin, bool jump) {
   auto f = framing::fit(tree()->visible_size(), r, top_margin, bottom_margin, _room_rect().size);
   if (!f) return;
@@ -26,8 +20,8 @@ void LevelScreen::_fit(Rect2 r, float top_margin, float bottom_margin, bool jump
     cam.center = f->center;
     return;
   }
-  cam_anim_ = tree()->animate(cam, par({to(&cam.zoom, f->zoom, FIT_SEC, ease_cubic_in_out),
-                                        to(&cam.center, f->center, FIT_SEC, ease_cubic_in_out)}));
+  cam_anim_ = tree()->animate(cam, par({to(&cam.zoom, f->zoom, framing::MOVE_SEC, ease_cubic_in_out),
+                                        to(&cam.center, f->center, framing::MOVE_SEC, ease_cubic_in_out)}));
 }
 
 // Follows the run into its new mode: the room framing shows the markers and the banner, the
@@ -42,7 +36,9 @@ void LevelScreen::_frame(bool jump) {
   if (z) {
     _fit(z->view, top_h_, bottom_h_, jump);
     surface_ = z->material;
+    _deal_target_slots();
   } else {
+    landing_.clear();
     _stop_tool_audio();
     _fit(_room_rect(), framing::ROOM_TOP + safe_.top, framing::ROOM_BOTTOM + safe_.bottom, jump);
   }

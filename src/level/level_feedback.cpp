@@ -70,6 +70,10 @@ constexpr BurstLook UNLOCK_SPARKLE{"fx_sparkle", {1, 0.95f, 0.7f}, 10, 40, 0.8f,
 constexpr BurstLook SEEN_SPARKLE{"fx_sparkle", {1, 0.95f, 0.6f}, 12, 30, 0.9f, {0, 0}, 0.7f};
 constexpr BurstLook PICKUP_SPARKLE{"fx_sparkle", {1, 0.95f, 0.65f}, 16, 30, 1.0f, {0, 0}, 0.8f};
 constexpr BurstLook LAYER_SPARKLE{"fx_sparkle", {1, 1, 0.92f}, 5, 30, 0.9f, {0, 0}, 0.7f};
+// A soft glint over a cell still dirty when the last specks of a zone are hard to find.
+constexpr BurstLook SPECK_GLINT{"fx_sparkle", {1, 0.98f, 0.86f, 0.8f}, 1, 3, 0.9f, {0, 0}, 0.55f};
+constexpr double SPECK_PERIOD_SEC = 1.1;
+constexpr int SPECKS_PER_LAYER = 4;
 constexpr BurstLook ZONE_SPARKLE{"fx_sparkle", {1, 0.97f, 0.8f}, 6, 50, 1.1f, {0, 0}, 0.9f};
 
 // The tools that wipe wet marks away as they pass.
@@ -259,11 +263,17 @@ void LevelScreen::_on_item_placed(RunItem& it, const std::string& target_id) {
   std::string sound = landing_sound(run_->desc(), target_id, it.desc->material);
   DropTarget* t = &target;
   Sfx* sfx = &sv_.sfx;
+  // The target stays until the landing has played, even when this was its last item.
+  landing_.insert(target_id);
   tree()->animate(target, seq({wait(0.22), call([sfx, sound] {
                                  sfx->play(sound);
                                  sfx->buzz(25);
                                }),
-                               to(&t->scale, Vec2{1.25f, 0.85f}, 0.08), to(&t->scale, Vec2{1, 1}, 0.25, ease_elastic_out)}));
+                               to(&t->scale, Vec2{1.25f, 0.85f}, 0.08), to(&t->scale, Vec2{1, 1}, 0.25, ease_elastic_out),
+                               call([this, target_id] {
+                                 landing_.erase(target_id);
+                                 _show_targets();
+                               })}));
   _show_targets();
 }
 
@@ -326,12 +336,28 @@ void LevelScreen::_on_zone_done(const std::string& zone_id) {
 
 // ---- Every frame ----
 
+// While the run says the last specks are due, a glint goes off over a few of the cells each
+// layer of the zone still has, every SPECK_PERIOD_SEC.
+void LevelScreen::_point_at_specks(double dt_sec) {
+  if (!run_->specks_due()) {
+    specks_t_ = SPECK_PERIOD_SEC;  // the first glint comes as soon as they are due
+    return;
+  }
+  specks_t_ += dt_sec;
+  if (specks_t_ < SPECK_PERIOD_SEC) return;
+  specks_t_ = 0;
+  for (DirtLayer* l : run_->zone_layers(run_->cur_zone()))
+    if (!l->done)
+      for (Vec2 p : l->dirty_spots(SPECKS_PER_LAYER)) _burst(p, SPECK_GLINT);
+}
+
 void LevelScreen::_tool_looks(double dt_sec) {
   fx_cd_ = std::max(0.0, fx_cd_ - dt_sec);
   swish_cd_ = std::max(0.0, swish_cd_ - dt_sec);
   speed_ = approach(speed_, frame_dist_ / std::max(dt_sec, 0.001), SPEED_RATE * dt_sec);
   frame_dist_ = 0;
   if (run_->mode() != ScreenMode::focus) return;
+  _point_at_specks(dt_sec);
   _drive_audio(dt_sec);
   Tool tool = run_->tool();
   bool stroking = run_->pressing() && !run_->held();

@@ -14,6 +14,7 @@ inline constexpr float TOP_H = 176, BOTTOM_H = 236;  // screen pixels kept for t
 inline constexpr float ROOM_TOP = 0.75f * TOP_H;     // room framing margins, before the insets
 inline constexpr float ROOM_BOTTOM = 110;
 inline constexpr float MARKER_REACH = 140;           // world pixels around a marker that select its zone
+inline constexpr double MOVE_SEC = 0.55;             // a camera move from one framing to another
 
 struct CameraFit {
   float zoom = 1;

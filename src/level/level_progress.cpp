@@ -47,8 +47,10 @@ void LevelScreen::_update_progress() {
     if (m.ring) m.ring->modulate = z.done ? RING_DONE : RING_OPEN;
     top->set_pip(id, z.done, id == run_->cur_zone());
   }
+  // The bar names the zone for as long as the camera frames it, the pause after it came
+  // clean included.
   const RunZone* focused = nullptr;
-  if (run_->mode() == ScreenMode::focus)
+  if (run_->mode() == ScreenMode::focus || run_->mode() == ScreenMode::busy)
     if (auto it = run_->zones().find(run_->cur_zone()); it != run_->zones().end()) focused = &it->second;
   if (focused) {
     top->title->set_text(focused->desc->name);

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "dirt/dirt_layer.h"
+#include "level/level_framing.h"
+#include "state/dict_read.h"
 #include "state/game_state.h"
 
 namespace mopli {
@@ -49,6 +51,15 @@ bool LevelRun::in_play(const std::string& zone_id) const {
   return it != zones_.end() && it->second.in_play;
 }
 
+void LevelRun::greet() {
+  switch (req_.mode) {
+    case RunMode::order: _say(gs_.T(text_at(req_.task, "cname")) + ": " + gs_.order_line(req_.task), 3.5); break;
+    case RunMode::daily: _say(text_at(req_.task, "title"), 2.5); break;
+    case RunMode::zen: _say("Chế độ thư giãn: cứ thong thả, không tính sao, không gợi ý.", 4.0); break;
+    case RunMode::full: _say(desc().intro, 4.0); break;
+  }
+}
+
 // ---- Modes ----
 
 void LevelRun::focus(const std::string& zone_id, bool jump) {
@@ -56,6 +67,7 @@ void LevelRun::focus(const std::string& zone_id, bool jump) {
   if (it == zones_.end()) return;
   mode_ = ScreenMode::focus;
   cur_zone_ = zone_id;
+  idle_sec_ = 0;
   framing_changed.emit(jump);
   if (!jump && req_.mode == RunMode::full) _say(it->second.desc->tip, 3.0);
 }
@@ -106,13 +118,20 @@ void LevelRun::tick(double dt_sec) {
   clock_ms_ += dt_sec * 1000;
   if (req_.mode == RunMode::order && (mode_ == ScreenMode::room || mode_ == ScreenMode::focus)) play_sec += dt_sec;
   hint_cd_ = std::max(0.0, hint_cd_ - dt_sec);
+  idle_sec_ += dt_sec;
   germ_cd_ = std::max(0.0, germ_cd_ - dt_sec);
+  leaving_sec_ = std::max(0.0, leaving_sec_ - dt_sec);
   if (pause_left_ >= 0) {
     pause_left_ -= dt_sec;
     if (pause_left_ < 0) {
       mode_ = ScreenMode::focus;
-      if (all_done()) _finish();
-      else go_room();
+      if (all_done()) {
+        _finish();
+      } else {
+        left_zone_ = cur_zone_;
+        leaving_sec_ = framing::MOVE_SEC;
+        go_room();
+      }
     }
     return;
   }

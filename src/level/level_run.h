@@ -149,6 +149,8 @@ class LevelRun : public Lifetime, public LevelTables {
   void go_room(bool jump = false);
   BackAction back();
   void tick(double dt_sec);
+  // Says the run's opening line: the order, the daily task, the zen note or the room's intro.
+  void greet();
   // Puts an item into its own target at once, as a drop there does (tests and the tutorial's
   // demonstrations; a player carries it there).
   void put_away(const std::string& item_id);
@@ -184,6 +186,10 @@ class LevelRun : public Lifetime, public LevelTables {
   // Drop targets the focused zone's items still need, in the description's order.
   std::vector<std::string> needed_targets() const;
   bool order_bonus_ok() const;
+  // The focused zone is nearly clean (above SPECKS_FROM) and no stroke has taken dirt for
+  // SPECKS_IDLE_SEC: the screen points at what is left, until the next stroke.
+  bool specks_due() const;
+  static constexpr double SPECKS_FROM = 0.9, SPECKS_IDLE_SEC = 4;
   int rework = 0;
   int wrong_hits = 0;
   int hints_shown = 0;  // throttled hints of this run (a "tidy" challenge allows none)
@@ -239,7 +245,8 @@ class LevelRun : public Lifetime, public LevelTables {
   void _on_layer_finished(DirtLayer& layer);
   void _on_layer_reopened(DirtLayer& layer);
   bool _maybe_hint(const std::string& key, const std::string& text);
-  void _say(const std::string& text, double seconds) { hint.emit(text, seconds); }
+  // A direct message: it keeps the panel for its time, throttled hints wait.
+  void _say(const std::string& text, double seconds);
   void _finish();
   void _end_stroke();
 
@@ -263,13 +270,17 @@ class LevelRun : public Lifetime, public LevelTables {
   Vec2 held_offset_;  // from the finger to the held item's centre
   bool stroke_cleaned_ = false;
   double spray_t_ = 0;
+  double idle_sec_ = 0;  // since a stamp last took dirt in the focused zone
   double germ_cd_ = 0;
   std::set<std::pair<std::string, Tool>> mistakes_;  // counted in wrong_hits
 
   double clock_ms_ = 0;
   double hint_cd_ = 0;
   std::map<std::string, double, std::less<>> hint_keys_;  // key -> clock it last showed
+  double direct_until_ms_ = 0;  // the clock until which a direct message keeps the panel
   double pause_left_ = -1;  // of the busy pause after a zone, when running
+  std::string left_zone_;   // the zone the camera is leaving after it came clean
+  double leaving_sec_ = 0;  // ... for this much longer: presses do not choose it again
   bool finished_ = false;
 };
 

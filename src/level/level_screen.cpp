@@ -50,7 +50,7 @@ void LevelScreen::_enter() {
     run_->go_room(true);
     _capture_before_then({});
   }
-  _opening_hint();
+  run_->greet();
   _update_progress();
 
   if (switches_.has("--perf")) {
@@ -78,18 +78,6 @@ bool LevelScreen::_make_run() {
   PreparedLevel level = prepare_level(std::move(read.level), req, sv_.state.collection, rng_);
   run_ = std::make_unique<LevelRun>(sv_.state, std::move(req), std::move(level));
   return true;
-}
-
-void LevelScreen::_opening_hint() {
-  const RunRequest& req = run_->request();
-  switch (req.mode) {
-    case RunMode::order:
-      _show_hint(sv_.state.T(text_at(req.task, "cname")) + ": " + sv_.state.order_line(req.task), 3.5);
-      break;
-    case RunMode::daily: _show_hint(text_at(req.task, "title"), 2.5); break;
-    case RunMode::zen: _show_hint("Chế độ thư giãn: cứ thong thả, không tính sao, không gợi ý.", 4.0); break;
-    case RunMode::full: _show_hint(run_->desc().intro, 4.0); break;
-  }
 }
 
 void LevelScreen::_apply_safe_area() {

@@ -19,6 +19,7 @@
 // Tests, the bot and the tutorial drive run() and read parts(); the rest is private.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "level/level_effects.h"
@@ -123,7 +124,6 @@ class LevelScreen : public Node {
   bool _make_run();
   void _apply_safe_area();
   void _connect_run();
-  void _opening_hint();
 
   // ---- World (level_world.cpp) ----
   void _build_world();
@@ -142,6 +142,7 @@ class LevelScreen : public Node {
   void _show_tool(Tool t);
   void _burst_ui(Vec2 screen_pt);
   void _show_targets();
+  void _deal_target_slots();
   void _layout_targets();
   std::string _target_at(Vec2 world_pt) const;
   float _chip_h() const;
@@ -170,6 +171,7 @@ class LevelScreen : public Node {
   void _stop_tool_audio();
   void _drive_audio(double dt_sec);
   void _tool_looks(double dt_sec);
+  void _point_at_specks(double dt_sec);
   std::string _surface_here();
   void _burst(Vec2 world_pt, const BurstLook& look);
   void _sparkles(Rect2 area, int bursts, const BurstLook& look);
@@ -210,7 +212,8 @@ class LevelScreen : public Node {
   SceneTree::AnimId hint_anim_ = 0;
   IdMap<SceneTree::AnimId> item_anims_;
   IdMap<Vec2> item_scale_;  // each item's scale as built
-  IdMap<size_t> target_slots_;  // slots dealt when the zone opened
+  IdMap<size_t> target_slots_;      // slots dealt when the zone opened
+  std::set<std::string> landing_;   // targets with an item still landing in them
 
   // Feedback state: the finger's speed, cool-downs and sounds due.
   double fx_cd_ = 0;
@@ -222,6 +225,7 @@ class LevelScreen : public Node {
   bool on_dirt_ = false;          // the last stamp removed dirt
   Vec2 finger_screen_;
   std::string surface_ = "wood";
+  double specks_t_ = 0;           // since the last glint over the last specks
 
   bool progress_dirty_ = false;   // a refresh is due, at most every 0.1 s
   double progress_t_ = 0;

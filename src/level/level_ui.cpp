@@ -168,16 +168,31 @@ void LevelScreen::_burst_ui(Vec2 screen_pt) {
   burst.emit();  // the emitter frees itself once its sparkles are gone
 }
 
+// Each shown target stands in the slot it was dealt when its zone opened, so that none moves
+// while the player can see it; hidden ones wait in the first slot.
 void LevelScreen::_layout_targets() {
   Vec2 vs = tree()->visible_size();
-  size_t next = 0;
-  for (auto& [id, t] : parts_.targets) t->position = framing::target_slot(vs, bottom_h_, t->visible ? next++ : 0);
+  for (auto& [id, t] : parts_.targets) {
+    auto slot = target_slots_.find(id);
+    t->position = framing::target_slot(vs, bottom_h_, t->visible && slot != target_slots_.end() ? slot->second : 0);
+  }
 }
 
-// The targets the focused zone still needs are shown; the others hide.
+// Deals the slots to the targets the focused zone needs, in the order of the definitions.
+void LevelScreen::_deal_target_slots() {
+  target_slots_.clear();
+  for (const std::string& id : run_->needed_targets()) target_slots_[id] = target_slots_.size();
+}
+
+// The targets the focused zone still needs are shown, and a target whose last item is still
+// landing; the others hide.
 void LevelScreen::_show_targets() {
   std::vector<std::string> needed = run_->needed_targets();
-  for (auto& [id, t] : parts_.targets) t->visible = std::find(needed.begin(), needed.end(), id) != needed.end();
+  for (auto& [id, t] : parts_.targets) {
+    bool shown = std::find(needed.begin(), needed.end(), id) != needed.end() || landing_.count(id);
+    ScreenMode m = run_->mode();
+    t->visible = shown && (m == ScreenMode::focus || m == ScreenMode::busy);
+  }
   _layout_targets();
 }
 

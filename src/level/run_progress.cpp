@@ -31,6 +31,7 @@ bool LevelRun::_press_room(Vec2 p) {
   std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [d, z] : near) {
     if (!in_play(z->id)) continue;
+    if (leaving_sec_ > 0 && z->id == left_zone_) continue;  // the camera is still leaving it
     if (zone_gate && !zone_gate(z->id)) continue;
     if (d <= framing::MARKER_REACH || z->view.has_point(p)) {
       zone_chosen.emit(z->id);
@@ -148,15 +149,29 @@ void LevelRun::_on_layer_reopened(DirtLayer& layer) {
   progress_changed.emit();
 }
 
+void LevelRun::_say(const std::string& text, double seconds) {
+  if (text.empty()) return;
+  direct_until_ms_ = clock_ms_ + seconds * 1000;
+  hint.emit(text, seconds);
+}
+
 bool LevelRun::_maybe_hint(const std::string& key, const std::string& text) {
-  if (req_.mode == RunMode::zen || hint_cd_ > 0) return false;
+  if (req_.mode == RunMode::zen || hint_cd_ > 0 || clock_ms_ < direct_until_ms_) return false;
   auto last = hint_keys_.find(key);
   if (last != hint_keys_.end() && clock_ms_ - last->second < HINT_KEY_MS) return false;
   hint_keys_[key] = clock_ms_;
   hint_cd_ = HINT_GAP_SEC;
   ++hints_shown;
-  _say(text, HINT_SEC);
+  hint.emit(text, HINT_SEC);
   return true;
+}
+
+bool LevelRun::specks_due() const {
+  if (mode_ != ScreenMode::focus || idle_sec_ < SPECKS_IDLE_SEC) return false;
+  auto z = zones_.find(cur_zone_);
+  if (z == zones_.end() || z->second.done) return false;
+  double p = zone_progress(cur_zone_);
+  return p > SPECKS_FROM && p < 1;
 }
 
 bool LevelRun::order_bonus_ok() const {

@@ -54,6 +54,7 @@ void LevelRun::press(Vec2 p) {
   }
   pressing_ = true;
   stroke_cleaned_ = false;
+  idle_sec_ = 0;
   last_world_ = p;
   finger_ = p;
   if (tool_ == Tool::hand) {
@@ -142,7 +143,10 @@ void LevelRun::_stamp(Vec2 p) {
     for (size_t k = 0; k < REFUSALS.size(); ++k)
       if (REFUSALS[k].why == res.blocked) refused[k] = l;
   }
-  if (removed > 0) stroke_cleaned_ = true;
+  if (removed > 0) {
+    stroke_cleaned_ = true;
+    idle_sec_ = 0;
+  }
   stamped.emit(StampReport{p, tool_, r, removed, takes_});
   if (accepted <= 0) _refuse(refused);
 }
