@@ -46,6 +46,17 @@ bool mount_pack(const std::string& zip_path) {
 
 bool unmount_pack(const std::string& zip_path) { return PHYSFS_unmount(zip_path.c_str()) != 0; }
 
+bool can_mount(const std::string& zip_path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(zip_path, ec)) return false;
+  init();
+  if (PHYSFS_getMountPoint(zip_path.c_str())) return true;  // mounted already: leave it so
+  // Mounted under a folder of its own for the look, so no packaged file is hidden meanwhile.
+  if (!PHYSFS_mount(zip_path.c_str(), "/.probe", 1)) return false;
+  PHYSFS_unmount(zip_path.c_str());
+  return true;
+}
+
 bool exists(const std::string& path) {
   init();
   return PHYSFS_exists(path.c_str()) != 0;
