@@ -44,7 +44,9 @@ bool mount_pack(const std::string& zip_path) {
   return PHYSFS_mount(zip_path.c_str(), "/", 0) != 0;  // prepend: the pack wins
 }
 
-bool unmount_pack(const std::string& zip_path) { return PHYSFS_unmount(zip_path.c_str()) != 0; }
+bool unmount_pack(const std::string& zip_path) {
+  return PHYSFS_isInit() && PHYSFS_unmount(zip_path.c_str()) != 0;  // after shutdown nothing is mounted
+}
 
 bool can_mount(const std::string& zip_path) {
   std::error_code ec;

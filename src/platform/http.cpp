@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -35,6 +36,9 @@ HttpFailure kind_of(CURLcode code) {
 }
 
 int g_transfers = 0;  // easy handles in the multi handle
+
+// How long one poll may wait for the network, so that a frame is never held for long.
+constexpr auto POLL_BUDGET = std::chrono::milliseconds(2);
 
 // One multi handle carries every transfer; made with the first request, kept until exit.
 CURLM* multi() {
@@ -224,15 +228,22 @@ std::unique_ptr<HttpRequest> Http::download(const std::string& url, const std::s
 
 void Http::poll() {
   if (g_transfers == 0) return;
-  int running = 0;
-  curl_multi_perform(multi(), &running);
-  int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi(), &left)) {
-    if (msg->msg != CURLMSG_DONE) continue;
-    CURLcode code = msg->data.result;  // read before finish() removes the handle
-    HttpRequest::Impl* req = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &req);
-    req->finish(code);
+  const auto until = std::chrono::steady_clock::now() + POLL_BUDGET;
+  while (true) {
+    int running = 0;
+    curl_multi_perform(multi(), &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi(), &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      CURLcode code = msg->data.result;  // read before finish() removes the handle
+      HttpRequest::Impl* req = nullptr;
+      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &req);
+      req->finish(code);
+    }
+    if (running == 0 || std::chrono::steady_clock::now() >= until) return;
+    // A short wait for the sockets: a fast server's answer then arrives in this frame rather
+    // than one round trip per frame.
+    curl_multi_poll(multi(), nullptr, 0, 1, nullptr);
   }
 }
 

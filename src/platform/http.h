@@ -84,7 +84,9 @@ class Http {
   static std::unique_ptr<HttpRequest> download(const std::string& url, const std::string& path,
                                                const HttpOptions& opts, const std::string& sha256_hex,
                                                AcceptFile accept = {});
-  // Advances every running request; called once a frame by the main loop.
+  // Advances every running request; called once a frame by the main loop. While requests run
+  // it may wait up to 2 ms for their sockets, so an answer that is ready at once lands in the
+  // same frame.
   static void poll();
 };
 
