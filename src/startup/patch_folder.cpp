@@ -61,9 +61,9 @@ MountResult PatchFolder::mount_current(int base) const {
     clear({DROPPED});
     return {MountOutcome::unmountable, state->version, {}};
   }
-  std::printf("[updater] base %d + patch %d loaded\n", base, state->version);
   state->boot_tries = std::max(0, state->boot_tries) + 1;
   write_state(*state);
+  std::printf("[updater] base %d + patch %d loaded\n", base, state->version);
   return {MountOutcome::mounted, state->version, pack};
 }
 
