@@ -74,6 +74,9 @@ class Updater : public Lifetime {
   // "<base>.<installed>", such as "2.0" without a patch.
   std::string version_label() const;
 
+  // The waiting operations do nothing (status kept) while another request of this updater
+  // runs.
+  //
   // The manifest of a newer patch into `out`, or nothing: when not enabled (status kept),
   // when the server is unreachable, times out or answers 5xx ("offline"), and when the answer
   // is not a manifest of a newer patch for this base with a pack name ("latest", or "ready"

@@ -216,11 +216,6 @@ std::vector<std::string> HostileServer::requests() {
   return requests_;
 }
 
-int64_t HostileServer::sent(const std::string& path) {
-  std::lock_guard lock(mu_);
-  return sent_[path];
-}
-
 bool HostileServer::stopping() {
   std::lock_guard lock(mu_);
   return stop_;
@@ -254,7 +249,7 @@ void HostileServer::serve(int fd) {
     if (!target.empty()) requests_.push_back(target);
     if (auto it = answers_.find(path); it != answers_.end()) a = it->second;
   }
-  bool clean = !request.empty() && send_body(ssl, a, path);
+  bool clean = !request.empty() && send_body(ssl, a);
   if (clean) SSL_shutdown(ssl);
   SSL_free(ssl);
   close(fd);
@@ -262,12 +257,8 @@ void HostileServer::serve(int fd) {
 
 // Sends the answer's head and body as its kind says; false when the connection is to drop
 // without a clean close.
-bool HostileServer::send_body(void* ssl_ptr, const Answer& a, const std::string& path) {
+bool HostileServer::send_body(void* ssl_ptr, const Answer& a) {
   SSL* ssl = static_cast<SSL*>(ssl_ptr);
-  auto count = [&](size_t n) {
-    std::lock_guard lock(mu_);
-    sent_[path] += static_cast<int64_t>(n);
-  };
   if (a.send == Answer::Send::nothing) {
     std::unique_lock lock(mu_);
     cv_.wait(lock, [this] { return stop_; });
@@ -277,7 +268,6 @@ bool HostileServer::send_body(void* ssl_ptr, const Answer& a, const std::string&
   if (!ssl_send(ssl, head.data(), head.size())) return false;
   size_t at = a.send == Answer::Send::whole ? a.body.size() : std::min(a.part, a.body.size());
   if (!ssl_send(ssl, a.body.data(), at)) return false;
-  count(at);
   if (a.send == Answer::Send::cut) return false;
   while (a.send == Answer::Send::drip && at < a.body.size()) {
     auto next = std::chrono::steady_clock::now() + DRIP_EVERY;
@@ -286,7 +276,6 @@ bool HostileServer::send_body(void* ssl_ptr, const Answer& a, const std::string&
       std::this_thread::sleep_for(WAIT_SLICE);
     }
     if (!ssl_send(ssl, a.body.data() + at, 1)) return false;
-    count(1);
     ++at;
   }
   return true;

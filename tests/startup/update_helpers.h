@@ -78,14 +78,12 @@ class HostileServer {
   void answer(const std::string& path, Answer a);
   // The paths asked for so far, with their queries.
   std::vector<std::string> requests();
-  // Bytes of body sent for a path so far.
-  int64_t sent(const std::string& path);
 
  private:
   void accept_loop();
   void serve(int fd);
   bool stopping();
-  bool send_body(void* ssl, const Answer& a, const std::string& path);
+  bool send_body(void* ssl, const Answer& a);
 
   struct Tls;
   std::unique_ptr<Tls> tls_;
@@ -97,7 +95,6 @@ class HostileServer {
   std::condition_variable cv_;
   bool stop_ = false;
   std::map<std::string, Answer> answers_;
-  std::map<std::string, int64_t> sent_;
   std::vector<std::string> requests_;
 };
 
