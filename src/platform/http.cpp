@@ -29,6 +29,18 @@ constexpr CodeKind CODE_KINDS[] = {
     {CURLE_FILESIZE_EXCEEDED, HttpFailure::too_large},
 };
 
+// The system's folder of certificates by subject hash, when curl knows one: OpenSSL reads
+// from it only the certificates a chain needs, where the bundle file would be parsed whole
+// (tens of milliseconds of one frame) at every connection.
+const char* system_ca_folder() {
+  static const char* folder = [] {
+    const char* dir = curl_version_info(CURLVERSION_NOW)->capath;
+    std::error_code ec;
+    return dir && fs::is_directory(dir, ec) ? dir : nullptr;
+  }();
+  return folder;
+}
+
 HttpFailure kind_of(CURLcode code) {
   for (const auto& k : CODE_KINDS)
     if (k.code == code) return k.kind;
@@ -107,7 +119,13 @@ struct HttpRequest::Impl {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout_ms);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!opts.ca_file.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, opts.ca_file.c_str());
+    if (!opts.ca_file.empty()) {
+      curl_easy_setopt(easy, CURLOPT_CAINFO, opts.ca_file.c_str());
+      curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    } else if (const char* folder = system_ca_folder()) {
+      curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+      curl_easy_setopt(easy, CURLOPT_CAPATH, folder);
+    }
     if (max_bytes >= 0) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Mopli");
