@@ -53,7 +53,7 @@ bool can_mount(const std::string& zip_path) {
   if (!fs::is_regular_file(zip_path, ec)) return false;
   init();
   if (PHYSFS_getMountPoint(zip_path.c_str())) return true;  // mounted already: leave it so
-  // Mounted under a folder of its own for the look, so no packaged file is hidden meanwhile.
+  // Mounted under a folder of its own while it is tried, so no packaged file is hidden meanwhile.
   if (!PHYSFS_mount(zip_path.c_str(), "/.probe", 1)) return false;
   PHYSFS_unmount(zip_path.c_str());
   return true;
