@@ -196,6 +196,8 @@ TEST_F(LevelFinish, DailyRunsPayTheTaskOrTheFailedChallenge) {
     ASSERT_EQ(run.cur_zone(), "tall");
     run.select_tool(Tool::cloth);  // its first-use tip: a direct hint
     ASSERT_EQ(hint(g), "Khăn lau: vuốt qua lại để lau bụi, vụn và bọt.");
+    step(int(3.1 / App::FRAME_SEC));  // the tip keeps the panel for its time
+    gs->tips_seen.assign(TOOL_IDS.begin(), TOOL_IDS.end());  // no other tip takes the panel
     if (c.throttled_hint) {
       EXPECT_TRUE(throttled_hint_shown(run, Tool::vacuum));
     }
@@ -220,6 +222,7 @@ TEST_F(LevelFinish, AMysteryZoneWaitsForItsFind) {
   step();
   ASSERT_EQ(run.finds().size(), 1u);
   EXPECT_EQ(run.find_zone(), "wide");
+  step(int(2.6 / App::FRAME_SEC));  // the task's title keeps the panel for its time
   clean_zone(run, "wide");
   EXPECT_FALSE(run.zones().at("wide").done);
   EXPECT_EQ(hint(g), "Vẫn còn một kỷ vật bị giấu đâu đó…");
@@ -253,7 +256,9 @@ TEST_F(LevelFinish, FallenDirtReopensADoneZoneWhichPaysAgainButCountsOnceForTheW
   EXPECT_EQ(gs->week_zones(), 1);
   EXPECT_EQ(run.rework, 1);
 
-  // Dirt falling on a layer of a zone still open only hints, away from that zone.
+  // Dirt falling on a layer of a zone still open only hints, away from that zone (once the
+  // message of the reopened floor has had its time).
+  step(int(3.6 / App::FRAME_SEC));
   DirtLayer& spots = *run.layers().at("tall_spots");
   empty_layer(spots);
   spots._add_cell(int(std::find(spots.surface.begin(), spots.surface.end(), 1) - spots.surface.begin()), 0.5);
@@ -292,10 +297,12 @@ TEST_F(LevelFinish, ThrottledHintsWaitForTheirKeyAndEachOther) {
       {2.6, Tool::vacuum, false},  // the same key within 4 s
       {4.1, Tool::vacuum, true},
   };
+  gs->tips_seen.assign(TOOL_IDS.begin(), TOOL_IDS.end());  // no first-use tip takes the panel
   for (const char* mode : {"full", "zen"}) {
     SCOPED_TRACE(mode);
     enter({{"level", FIXTURE_LEVEL}, {"mode", mode}});
     LevelRun& run = this->run();
+    step(int(4.1 / App::FRAME_SEC));  // the opening message keeps the panel for its time
     run.focus("tall", true);
     double t0 = app->tree().now_sec();
     int shown = 0;

@@ -97,10 +97,11 @@ TEST_F(Items, TheWrongTargetNamesTheRightOneAndTheItemSpringsHome) {
   EXPECT_TRUE(item("can").removed);
   EXPECT_EQ(gs->coins, coins + 5);
   EXPECT_EQ(r.coins_earned, 5);
-  EXPECT_FALSE(parts().targets.at("bin")->visible);  // no other item needs the bin
+  EXPECT_TRUE(parts().targets.at("bin")->visible);  // until the can has landed
   EXPECT_TRUE(parts().targets.at("basin")->visible);
   settle();
   EXPECT_FALSE(can.visible);
+  EXPECT_FALSE(parts().targets.at("bin")->visible);  // no other item needs the bin
   press({900, 1780});  // nothing left there to lift
   EXPECT_EQ(r.held(), nullptr);
 }

@@ -142,6 +142,7 @@ TEST_F(LevelUi, DropTargetsTakeTheFourSlotsInTurn) {
     const Vec2 slot[4] = {{26, B - 128}, {W - 150, B - 128}, {26, B - 300}, {W - 150, B - 300}};
     run().focus(c.zone, true);
     for (const std::string& item : c.put_away) run().put_away(item);
+    settle();  // a target whose last item went in hides once it has landed
     size_t i = 0;
     for (auto& [id, t] : g.parts().targets) {
       bool shown = std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end();

@@ -33,6 +33,7 @@ class ResultShot : public LevelShotTest {
     LevelRun& run = this->run();
     run.wrong_hits = wrong_hits;
     if (hint) {  // the hand pressed in the focused zone: a throttled hint
+      step(int(4.1 / App::FRAME_SEC));  // once the opening message has had its time
       Vec2 at = run.desc().zone(run.cur_zone())->view.center();
       run.press(at);
       run.release(at);
