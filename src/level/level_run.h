@@ -165,6 +165,7 @@ class LevelRun : public Lifetime, public LevelTables {
   const RunRequest& request() const { return req_; }
   const LevelDesc& desc() const { return level_.desc; }
   const std::vector<std::string>& task_zones() const { return level_.task_zones; }
+  const std::string& find_zone() const { return level_.find_zone; }  // where a job run hides its keepsake, or ""
   bool single_zone_job() const { return req_.is_job() && level_.task_zones.size() == 1; }
   bool in_play(const std::string& zone_id) const;
   ScreenMode mode() const { return mode_; }
