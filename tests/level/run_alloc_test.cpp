@@ -1,39 +1,11 @@
 // A stroke of the level run allocates nothing on the heap once it is under way: its motions,
 // their stamps over every layer of the zone, refused ones included, and what the screen makes
-// of them (the cursor, the wet marks wiped, the sounds due). The global operator new of this test program counts
-// its calls; the motions are made between two readings of the count.
+// of them (the cursor, the wet marks wiped, the sounds due). The motions are made between two
+// readings of the count of the program's heap allocations.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "heap_count.h"
 #include "level_helpers.h"
-
-namespace {
-std::atomic<long> g_news{0};
-
-// Out of line, so that the compiler pairs no new expression with the free below.
-[[gnu::noinline]] void* counted_malloc(std::size_t n) noexcept {
-  ++g_news;
-  return std::malloc(n ? n : 1);
-}
-[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t n) {
-  if (void* p = counted_malloc(n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted_malloc(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted_malloc(n); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
 
 namespace mopli::test {
 namespace {
@@ -59,10 +31,10 @@ TEST_F(RunAlloc, AStrokeUnderWayAllocatesNothing) {
   };
   r.press(at);
   zigzag(1);
-  long before = g_news;
+  long before = heap_allocations();
   int stamps_before = stamps;
   zigzag(-1);
-  long news = g_news - before;
+  long news = heap_allocations() - before;
   EXPECT_EQ(news, 0);
   EXPECT_GE(stamps - stamps_before, 30);
   r.release(at);
