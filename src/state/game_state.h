@@ -57,8 +57,10 @@ using TextMap = std::map<std::string, std::string, std::less<>>;
 
 class GameState : public CatalogueTables, public EconomyTables, public CalendarTables, public OrderTables {
  public:
-  // Loads the save file, records today's visit and applies the settings. An unreadable save
-  // file is renamed aside (never overwritten) and the store starts from the defaults.
+  // Loads the save file, records today's visit and applies the settings. Lines of the save
+  // file that cannot be read are dropped and the rest is kept, the original being copied
+  // aside first; a file of which nothing can be read is renamed aside (never overwritten) and
+  // the store starts from the defaults. Values are brought within their ceilings.
   explicit GameState(StateInputs in, SettingsHook settings_hook = {});
 
   // ---- Persistent fields: section "p" of the save file ----
@@ -233,6 +235,7 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   void _record_visit();
   bool _picture_exists(std::string_view name) const;
   bool _pay(int64_t price);
+  std::string _aside_path(const char* tag) const;
   const EventEntry* _current_event_entry() const;
   bool _event_runs(const EventEntry& ev) const;
   void _grant(const Reward& r);
