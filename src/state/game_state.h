@@ -27,6 +27,7 @@
 #include "platform/switches.h"
 #include "state/calendar_tables.h"
 #include "state/catalogue.h"
+#include "state/ceilings.h"
 #include "state/economy_tables.h"
 #include "state/order_tables.h"
 #include "state/rule_results.h"
@@ -160,6 +161,9 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   bool give_collectible(std::string_view id);
   std::string next_missing_collectible(std::string_view seed_str) const;
   int64_t tool_level(std::string_view t) const;
+  // Credits n coins (a negative n takes them away), the balance staying within 0..MAX_COINS;
+  // the change made. Every gain of coins goes through here. Does not save.
+  int64_t add_coins(int64_t n);
   double tool_mult(std::string_view t) const;
   int64_t upgrade_cost(std::string_view t) const;
   bool upgrade_tool(std::string_view t);
@@ -233,6 +237,7 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   void _apply_settings();
   void _load_lang();
   void _record_visit();
+  void _bring_within_range();
   bool _picture_exists(std::string_view name) const;
   bool _pay(int64_t price);
   std::string _aside_path(const char* tag) const;

@@ -205,6 +205,17 @@ void GameState::_read_fields() {
       if (from_value(*v, value)) field = std::move(value);
     }
   });
+  _bring_within_range();
+}
+
+void GameState::_bring_within_range() {
+  coins = std::clamp<int64_t>(coins, 0, MAX_COINS);
+  cleaner_xp = std::clamp<int64_t>(cleaner_xp, 0, MAX_XP);
+  for (int64_t* n : {&visit_claimed, &orders_done, &order_serial, &story_seen, &zen_runs})
+    *n = std::clamp<int64_t>(*n, 0, MAX_COUNT);
+  for (IntMap* m : {&week_count, &week_claimed, &event_count, &event_claimed})
+    for (auto& [_, n] : *m) n = std::clamp<int64_t>(n, 0, MAX_COUNT);
+  for (auto& [_, level] : tool_levels) level = std::clamp<int64_t>(level, 1, TOOL_MAX);
 }
 
 void GameState::_write_fields() {
@@ -312,6 +323,12 @@ void GameState::set_seen(std::string_view flag) {
 
 bool GameState::_picture_exists(std::string_view name) const {
   return content::exists("assets/img/" + std::string(name) + ".png");
+}
+
+int64_t GameState::add_coins(int64_t n) {
+  const int64_t before = coins;
+  coins = add_within(coins, n, MAX_COINS);
+  return coins - before;
 }
 
 bool GameState::_pay(int64_t price) {
