@@ -56,6 +56,9 @@ using TextList = std::vector<std::string>;
 using IntMap = std::map<std::string, int64_t, std::less<>>;
 using TextMap = std::map<std::string, std::string, std::less<>>;
 
+// A translation table is refused beyond this size (the English one has some 60 kB).
+inline constexpr size_t MAX_LANG_TABLE_BYTES = size_t{4} << 20;
+
 class GameState : public CatalogueTables, public EconomyTables, public CalendarTables, public OrderTables {
  public:
   // Loads the save file, records today's visit and applies the settings. Lines of the save

@@ -273,7 +273,7 @@ void GameState::_load_lang() {
   _level_cache.clear();
   if (lang == "vi" || !plain_lang_code(lang)) return;
   const std::string path = "i18n/" + lang + ".json";
-  auto text = content::read(path);
+  auto text = content::read(path, MAX_LANG_TABLE_BYTES);
   if (!text) return;
   Dict table = parse_json(*text);
   if (!table.is_object()) {

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "platform/content.h"
 #include "platform/user_dir.h"
 #include "state_helpers.h"
 
@@ -82,6 +84,21 @@ TEST_F(Store, TranslationFallsBackToTheVietnameseText) {
   EXPECT_EQ(s.T("Phòng khách"), "Phòng khách");
   s.set_lang("../i18n/en");  // not a language code: no file is looked up
   EXPECT_EQ(s.T("Phòng khách"), "Phòng khách");
+}
+
+TEST_F(Store, TranslationTableBeyondItsSizeIsRefusedWithOneLine) {
+  const fs::path pack = fs::path(dir) / "pack";
+  fs::create_directories(pack / "i18n");
+  std::ofstream(pack / "i18n" / "en.json") << R"({"Bạn": "You", "pad": ")" << std::string(MAX_LANG_TABLE_BYTES, 'x')
+                                           << R"("})";
+  ASSERT_TRUE(content::mount_pack(pack.string()));
+  locale = "en";
+  ::testing::internal::CaptureStderr();
+  auto& s = start();
+  std::string err = ::testing::internal::GetCapturedStderr();
+  content::unmount_pack(pack.string());
+  EXPECT_EQ(s.T("Bạn"), "Bạn");
+  EXPECT_THAT(err, HasSubstr("[content] i18n/en.json has"));
 }
 
 TEST_F(Store, TranslationFileThatIsNotAnObjectLeavesTheTableEmpty) {
