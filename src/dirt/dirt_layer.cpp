@@ -11,10 +11,6 @@ namespace mopli {
 
 namespace {
 
-constexpr int MIN_CELLS = 4;
-// Guards the allocation against absurd rectangles in a malformed level file; a room is about
-// 1080 × 1920 pixels, some 120 × 214 cells.
-constexpr int MAX_CELLS = 1024;
 constexpr double FILL_ALPHA = 0.18;       // mean picture opacity from which a cell starts dirty
 constexpr double CLIP_ALPHA_LO = 0.55;    // prop opacity up to this counts as outside
 constexpr double CLIP_ALPHA_SPAN = 0.35;  // ... and from LO + SPAN on as fully inside
@@ -25,13 +21,13 @@ constexpr double CLIP_KEEP = 0.55;        // mean clip coverage a cell needs to 
 constexpr float SHADER_EDGE_FADE = 0.02f;
 constexpr float FILL_OFFSETS[4][2] = {{-0.25f, -0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}, {0.25f, 0.25f}};
 
-int cells_for(float size_px) {
-  double n = std::ceil(static_cast<double>(size_px) / DirtLayer::CELL);
+}  // namespace
+
+int DirtLayer::cells_for(float size_px) {
+  double n = std::ceil(static_cast<double>(size_px) / CELL);
   if (!(n >= MIN_CELLS)) return MIN_CELLS;  // also catches NaN
   return static_cast<int>(std::min<double>(n, MAX_CELLS));
 }
-
-}  // namespace
 
 void DirtLayer::setup(const LevelLayer& cfg, Rect2 world_rect, TexturePtr texture, TexturePtr noise,
                       ShaderPtr shader, TexturePtr clip_img, Rect2 clip_rect, bool clip_flip,

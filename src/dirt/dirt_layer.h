@@ -38,6 +38,11 @@ class DirtLayer : public Node {
   static constexpr double DONE_RATIO = 0.06;   // share of dirt left below which a layer is finished
   static constexpr int CLIP_RES = 3;           // clip samples per cell side
   static constexpr double FADE_SEC = 0.45;     // fade of the last dirt when a layer finishes
+  // Cells of the grid along a side of size_px world pixels: MIN_CELLS to MAX_CELLS. The cap
+  // guards the allocation against absurd rectangles in a malformed level file; a room is about
+  // 1080 × 1920 pixels, some 120 × 214 cells.
+  static constexpr int MIN_CELLS = 4, MAX_CELLS = 1024;
+  static int cells_for(float size_px);
 
   // Configuration, from the layer entry.
   std::string id;

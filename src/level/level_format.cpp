@@ -5,6 +5,8 @@
 #include <functional>
 #include <set>
 
+#include "dirt/dirt_layer.h"
+
 namespace mopli {
 
 Rect2 LevelProp::displayed(Vec2 picture_px) const {
@@ -429,6 +431,25 @@ void check_references(const LevelDesc& d, std::vector<LevelProblem>& out) {
   }
 }
 
+// What keeps the level from being finished with its own toolbar.
+void check_finishable(const LevelDesc& d, std::vector<LevelProblem>& out) {
+  auto on_bar = [&](Tool t) { return std::find(d.tools.begin(), d.tools.end(), t) != d.tools.end(); };
+  auto cleanable = [&](const LevelLayer& l, const std::string& at) {
+    if (!l.tools.empty() && std::none_of(l.tools.begin(), l.tools.end(), on_bar))
+      out.push_back({at + "tools", "no tool of the level's toolbar cleans this layer"});
+  };
+  std::set<std::string> used_zones;
+  for (const auto& l : d.layers) {
+    std::string at = "layers[" + l.id + "].";
+    used_zones.insert(l.zone);
+    cleanable(l, at);
+    if (l.residue) cleanable(*l.residue, at + "residue.");
+  }
+  for (const auto& it : d.items) used_zones.insert(it.zone);
+  for (const auto& z : d.zones)
+    if (!used_zones.count(z.id)) out.push_back({"zones[" + z.id + "]", "the zone holds no layer and no item"});
+}
+
 }  // namespace
 
 const LevelZone* LevelDesc::zone(const std::string& id) const { return find_by_id(zones, id); }
@@ -445,6 +466,84 @@ const LevelLayer* LevelDesc::layer(const std::string& id) const {
   return nullptr;
 }
 
+namespace {
+
+// The numbers of an array of n numbers, or nothing.
+std::optional<std::vector<double>> raw_numbers(const Dict& obj, const char* key, size_t n) {
+  auto it = obj.find(key);
+  if (it == obj.end() || !it->is_array() || it->size() != n) return std::nullopt;
+  std::vector<double> v;
+  for (const Dict& e : *it) {
+    if (!e.is_number()) return std::nullopt;
+    v.push_back(e.get<double>());
+  }
+  return v;
+}
+
+double raw_positive(const Dict& obj, const char* key) {
+  auto it = obj.find(key);
+  return it != obj.end() && it->is_number() && it->get<double>() > 0 ? it->get<double>() : 0;
+}
+
+// The most cells the grid of a layer entry can take, from the file alone.
+int64_t grid_cells(const Dict& layer, const Dict& props) {
+  auto cells = [](double px) { return static_cast<int64_t>(DirtLayer::cells_for(static_cast<float>(px))); };
+  if (auto r = raw_numbers(layer, "world_rect", 4)) return cells((*r)[2]) * cells((*r)[3]);
+  auto r = raw_numbers(layer, "rect", 4);
+  auto on = layer.find("on");
+  if (!r || on == layer.end() || !on->is_string() || !props.is_array()) return 0;
+  for (const Dict& p : props) {
+    if (!p.is_object() || p.value("id", Dict()) != *on) continue;
+    auto share = [](double a, double b) { return std::clamp(b - a, 0.0, 1.0); };
+    if (double w = raw_positive(p, "width")) return cells(w * share((*r)[0], (*r)[2])) * DirtLayer::MAX_CELLS;
+    if (double h = raw_positive(p, "height")) return cells(h * share((*r)[1], (*r)[3])) * DirtLayer::MAX_CELLS;
+    return int64_t{DirtLayer::MAX_CELLS} * DirtLayer::MAX_CELLS;
+  }
+  return 0;
+}
+
+std::string more_than(size_t limit, size_t n, const char* what) {
+  return std::to_string(n) + " " + what + ", more than the " + std::to_string(limit) + " a level may have";
+}
+
+}  // namespace
+
+std::vector<LevelProblem> limit_problems(const Dict& description) {
+  std::vector<LevelProblem> out;
+  if (!description.is_object()) return out;
+  auto array = [&](const char* key) -> const Dict& {
+    static const Dict none = Dict::array();
+    auto it = description.find(key);
+    return it != description.end() && it->is_array() ? *it : none;
+  };
+  struct Count {
+    const char* key;
+    size_t limit;
+  };
+  for (Count c : {Count{"layers", LevelLimits::layers}, Count{"items", LevelLimits::items},
+                  Count{"props", LevelLimits::props}})
+    if (array(c.key).size() > c.limit) out.push_back({c.key, more_than(c.limit, array(c.key).size(), "entries")});
+  if (!out.empty()) return out;  // the rest walks the entries
+
+  int64_t cells = 0;
+  const Dict& layers = array("layers");
+  for (size_t i = 0; i < layers.size(); ++i) {
+    const Dict& l = layers[i];
+    if (!l.is_object()) continue;
+    auto poly = l.find("poly");
+    if (poly != l.end() && poly->is_array() && poly->size() > LevelLimits::poly_points) {
+      auto id = l.find("id");
+      std::string name = id != l.end() && id->is_string() ? id->get<std::string>() : std::to_string(i);
+      out.push_back({"layers[" + name + "].poly", more_than(LevelLimits::poly_points, poly->size(), "points")});
+    }
+    cells += grid_cells(l, array("props"));
+  }
+  if (cells > LevelLimits::grid_cells)
+    out.push_back({"layers", "the dirt grids would take " + std::to_string(cells) + " cells, more than the " +
+                                 std::to_string(LevelLimits::grid_cells) + " a level may have"});
+  return out;
+}
+
 LevelRead read_level(const Dict& description) {
   LevelRead r;
   LevelDesc& d = r.level;
@@ -452,6 +551,8 @@ LevelRead read_level(const Dict& description) {
     r.problems.push_back({"(file)", "not a JSON object"});
     return r;
   }
+  r.problems = limit_problems(description);
+  if (!r.problems.empty()) return r;
   Entry top(description, "", r.problems);
   float world[2];
   if (top.numbers("world", world, 2, "[width, height]", true)) {
@@ -489,6 +590,7 @@ LevelRead read_level(const Dict& description) {
   top.text("owner", d.owner);
   top.text("thanks", d.thanks);
   check_references(d, r.problems);
+  check_finishable(d, r.problems);
   return r;
 }
 

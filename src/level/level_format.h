@@ -7,8 +7,10 @@
 // fails: a value of the wrong type counts as absent (and is reported), an entry without its
 // required keys is reported and kept with what could be read, so one reading shows all the
 // errors of a file. Besides types and required keys it checks what the file itself can
-// answer: unique ids, and that every id a key names (zone, prop, layer, item, drop target,
-// tool) exists in the same file.
+// answer: unique ids, that every id a key names (zone, prop, layer, item, drop target, tool)
+// exists in the same file, and that the level can be finished (every layer, residues
+// included, has a tool on the toolbar that cleans it, and every zone holds a layer or an item). A description beyond LevelLimits is not read at all: its problems are those of
+// the limits, and the level is empty.
 //
 // Numbers that a dirt layer computes with in double precision (hardness, coverage, tile size,
 // rect fractions, ...) are kept as the file gives them; the rest are floats.
@@ -135,6 +137,19 @@ struct LevelRead {
   std::vector<LevelProblem> problems;
   bool ok() const { return problems.empty(); }
 };
+
+// Limits far above any real room (one has some 15 layers, 12 items, 6 props and polygons of a
+// dozen points), so that a hostile file costs bounded memory and time.
+struct LevelLimits {
+  static constexpr size_t file_bytes = size_t{2} << 20;  // a room's file is under 10 kB
+  static constexpr size_t layers = 256, items = 256, props = 256;
+  static constexpr size_t poly_points = 64;  // of one layer's polygon
+  // Cells of all dirt grids together (a residue shares its parent's). A layer on a prop counts
+  // the most its grid can take along the side that the prop's picture decides.
+  static constexpr int64_t grid_cells = 4'000'000;
+};
+// Every limit the description goes beyond, one problem each on its key; none within them.
+std::vector<LevelProblem> limit_problems(const Dict& description);
 
 LevelRead read_level(const Dict& description);
 

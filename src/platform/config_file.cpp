@@ -8,23 +8,17 @@ namespace mopli {
 
 namespace {
 
-// Deeper values are refused: writing a value back walks it recursively.
-constexpr int MAX_DEPTH = 64;
-
-std::optional<Dict> parse_value(std::string_view text) {
-  bool too_deep = false;
-  Dict::parser_callback_t limit = [&](int depth, Dict::parse_event_t, Dict&) {
-    if (depth > MAX_DEPTH) too_deep = true;
-    return true;
-  };
-  Dict v = Dict::parse(text.begin(), text.end(), limit, false);
-  if (v.is_discarded() || too_deep) return std::nullopt;
-  return v;
-}
-
 std::string_view trim_cr(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
+}
+
+// The name of a "[name]" line, or nothing.
+std::optional<std::string_view> section_name(std::string_view line) {
+  if (line.size() < 2 || line.back() != ']') return std::nullopt;
+  std::string_view name = line.substr(1, line.size() - 2);
+  if (!ConfigFile::valid_name(name)) return std::nullopt;
+  return name;
 }
 
 }  // namespace
@@ -36,82 +30,132 @@ bool ConfigFile::valid_name(std::string_view name) {
   });
 }
 
-ConfigFile::Load ConfigFile::load(const std::string& path) {
+ConfigFile::Load ConfigFile::load(const std::string& path, LoadReport* report) {
   clear();
-  if (!user_dir::exists(path)) return Load::missing;
-  auto text = user_dir::read(path);
-  if (!text) return Load::unreadable;
-  auto parsed = parse(*text);
-  if (!parsed) return Load::unreadable;
-  *this = std::move(*parsed);
-  return Load::ok;
+  user_dir::ReadError why = user_dir::ReadError::none;
+  auto text = user_dir::read(path, MAX_BYTES, &why);
+  if (!text) {
+    if (why == user_dir::ReadError::missing) return Load::missing;
+    if (report) report->problem = user_dir::describe(why);
+    return Load::unreadable;
+  }
+  Salvage s = salvage(*text);
+  if (s.dropped.empty()) {
+    *this = std::move(s.cfg);
+    return Load::ok;
+  }
+  if (report) report->dropped = std::move(s.dropped);
+  if (s.keys == 0) {
+    if (report) report->problem = "no line can be read";
+    return Load::unreadable;
+  }
+  if (report) report->original = std::move(*text);
+  *this = std::move(s.cfg);
+  return Load::damaged;
 }
 
 bool ConfigFile::save(const std::string& path) const { return user_dir::write_atomic(path, text()); }
 
-std::optional<ConfigFile> ConfigFile::parse(std::string_view text) {
-  ConfigFile cfg;
-  std::string section;
-  while (!text.empty()) {
+ConfigFile::Salvage ConfigFile::salvage(std::string_view text) {
+  Salvage out;
+  std::optional<std::string> section;  // nothing before the first section, or in a broken one
+  for (size_t number = 1; !text.empty(); ++number) {
     size_t end = text.find('\n');
     std::string_view line = trim_cr(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.empty()) continue;
+    bool read = false;
     if (line.front() == '[') {
-      if (line.back() != ']' || !valid_name(line.substr(1, line.size() - 2))) return std::nullopt;
-      section = line.substr(1, line.size() - 2);
-      if (!cfg.data_.contains(section)) cfg.data_[section] = Dict::object();
-      continue;
+      auto name = section_name(line);
+      section = name ? std::optional<std::string>(*name) : std::nullopt;
+      if (name && !out.cfg.find(*name)) {
+        out.cfg.section_index_.emplace(std::string(*name), out.cfg.sections_.size());
+        out.cfg.sections_.push_back({std::string(*name), {}, {}});
+      }
+      read = name.has_value();
+    } else if (size_t eq = line.find('='); section && eq != std::string_view::npos) {
+      auto value = read_json(line.substr(eq + 1), MAX_DEPTH);
+      read = value && out.cfg.set(*section, line.substr(0, eq), std::move(*value));
+      out.keys += read;
     }
-    size_t eq = line.find('=');
-    if (section.empty() || eq == std::string_view::npos) return std::nullopt;
-    auto value = parse_value(line.substr(eq + 1));
-    if (!value || !cfg.set(section, line.substr(0, eq), std::move(*value))) return std::nullopt;
+    if (!read) out.dropped.push_back(number);
   }
-  return cfg;
+  return out;
+}
+
+std::optional<ConfigFile> ConfigFile::parse(std::string_view text) {
+  Salvage s = salvage(text);
+  if (!s.dropped.empty()) return std::nullopt;
+  return std::move(s.cfg);
 }
 
 std::string ConfigFile::text() const {
   std::string out;
-  for (const auto& [section, keys] : data_.items()) {
-    out += "[" + section + "]\n";
-    for (const auto& [key, value] : keys.items())
-      out += key + "=" + value.dump(-1, ' ', false, Dict::error_handler_t::replace) + "\n";
+  for (const Section& s : sections_) {
+    out += "[" + s.name + "]\n";
+    for (const auto& [key, value] : s.entries) {
+      out += key;
+      out += '=';
+      out += value.dump(-1, ' ', false, Dict::error_handler_t::replace);
+      out += '\n';
+    }
     out += "\n";
   }
   return out;
 }
 
+const ConfigFile::Section* ConfigFile::find(std::string_view section) const {
+  auto it = section_index_.find(section);
+  return it == section_index_.end() ? nullptr : &sections_[it->second];
+}
+
 const Dict* ConfigFile::get(std::string_view section, std::string_view key) const {
-  auto s = data_.find(section);
-  if (s == data_.end()) return nullptr;
-  auto k = s->find(key);
-  return k == s->end() ? nullptr : &*k;
+  const Section* s = find(section);
+  if (!s) return nullptr;
+  auto k = s->index.find(key);
+  return k == s->index.end() ? nullptr : &s->entries[k->second].second;
 }
 
 bool ConfigFile::set(std::string_view section, std::string_view key, Dict value) {
   if (!valid_name(section) || !valid_name(key)) return false;
-  data_[std::string(section)][std::string(key)] = std::move(value);
+  auto [si, new_section] = section_index_.try_emplace(std::string(section), sections_.size());
+  if (new_section) sections_.push_back({std::string(section), {}, {}});
+  Section& s = sections_[si->second];
+  auto [ki, new_key] = s.index.try_emplace(std::string(key), s.entries.size());
+  if (new_key)
+    s.entries.emplace_back(std::string(key), std::move(value));
+  else
+    s.entries[ki->second].second = std::move(value);
   return true;
 }
 
 void ConfigFile::erase(std::string_view section, std::string_view key) {
-  auto s = data_.find(section);
-  if (s != data_.end()) s->erase(std::string(key));
+  auto si = section_index_.find(section);
+  if (si == section_index_.end()) return;
+  Section& s = sections_[si->second];
+  auto ki = s.index.find(key);
+  if (ki == s.index.end()) return;
+  s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(ki->second));
+  s.index.clear();
+  for (size_t i = 0; i < s.entries.size(); ++i) s.index.emplace(s.entries[i].first, i);
 }
 
 std::vector<std::string> ConfigFile::sections() const {
   std::vector<std::string> out;
-  for (const auto& [name, _] : data_.items()) out.push_back(name);
+  for (const Section& s : sections_) out.push_back(s.name);
   return out;
 }
 
 std::vector<std::string> ConfigFile::keys(std::string_view section) const {
   std::vector<std::string> out;
-  auto s = data_.find(section);
-  if (s == data_.end()) return out;
-  for (const auto& [name, _] : s->items()) out.push_back(name);
+  if (const Section* s = find(section))
+    for (const auto& [name, _] : s->entries) out.push_back(name);
   return out;
+}
+
+bool ConfigFile::operator==(const ConfigFile& other) const {
+  return std::equal(sections_.begin(), sections_.end(), other.sections_.begin(), other.sections_.end(),
+                    [](const Section& a, const Section& b) { return a.name == b.name && a.entries == b.entries; });
 }
 
 }  // namespace mopli

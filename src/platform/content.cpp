@@ -3,8 +3,10 @@
 #include <physfs.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace mopli::content {
 
@@ -12,6 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string g_root;
+
+// A refused file is reported once: callers such as the catalogue try missing files again.
+void refuse(const std::string& path, const std::string& why) {
+  static std::set<std::string> reported;
+  if (reported.insert(path).second) std::fprintf(stderr, "[content] %s %s; not read\n", path.c_str(), why.c_str());
+}
 
 std::string find_root(const char* argv0) {
   if (const char* env = std::getenv("MOPLI_CONTENT"); env && *env) return env;
@@ -64,11 +72,27 @@ bool exists(const std::string& path) {
   return PHYSFS_exists(path.c_str()) != 0;
 }
 
-std::optional<std::string> read(const std::string& path) {
+std::optional<std::string> read(const std::string& path, size_t max_bytes) {
   init();
+  // Checked before opening: the archiver of plain folders opens a pipe in blocking mode.
+  PHYSFS_Stat st;
+  if (!PHYSFS_stat(path.c_str(), &st)) return std::nullopt;
+  if (st.filetype != PHYSFS_FILETYPE_REGULAR) {
+    refuse(path, "is not a regular file");
+    return std::nullopt;
+  }
+  auto too_large = [&](PHYSFS_sint64 n) {
+    refuse(path, "has " + std::to_string(n) + " bytes, more than the " + std::to_string(max_bytes) + " allowed");
+    return std::nullopt;
+  };
+  if (st.filesize > static_cast<PHYSFS_sint64>(max_bytes)) return too_large(st.filesize);
   PHYSFS_File* f = PHYSFS_openRead(path.c_str());
   if (!f) return std::nullopt;
   PHYSFS_sint64 len = PHYSFS_fileLength(f);
+  if (len > static_cast<PHYSFS_sint64>(max_bytes)) {
+    PHYSFS_close(f);
+    return too_large(len);
+  }
   std::string data;
   if (len >= 0) {
     data.resize(static_cast<size_t>(len));

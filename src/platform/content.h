@@ -5,6 +5,7 @@
 //
 // The root is $MOPLI_CONTENT when set, else the first "content" folder found beside the
 // executable or above it, else the source tree's content folder.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,11 @@ bool unmount_pack(const std::string& zip_path);
 bool can_mount(const std::string& zip_path);
 
 bool exists(const std::string& path);
-// The whole file, or nothing when it is missing or unreadable.
-std::optional<std::string> read(const std::string& path);
+inline constexpr size_t MAX_READ_BYTES = size_t{64} << 20;
+// The whole file, or nothing when it is missing or unreadable. Only a regular file is opened
+// (a pipe or a device at a content path would block or never end), and a file larger than
+// max_bytes is refused; both with one line naming the file.
+std::optional<std::string> read(const std::string& path, size_t max_bytes = MAX_READ_BYTES);
 // Names (not paths) of the entries of a folder, sorted; empty when there is none.
 std::vector<std::string> list(const std::string& dir);
 

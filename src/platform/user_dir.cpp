@@ -2,14 +2,17 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "platform/rng.h"
 
 namespace mopli::user_dir {
 
@@ -39,6 +42,37 @@ bool write_all(int fd, std::string_view data) {
     data.remove_prefix(static_cast<size_t>(n));
   }
   return true;
+}
+
+// A temporary file is named after its target: "<name>.tmp-" and TMP_SUFFIX_LEN letters.
+constexpr std::string_view TMP_MARK = ".tmp-";
+constexpr size_t TMP_SUFFIX_LEN = 8;
+
+// Creates a temporary file beside p that did not exist before (so no link or folder that
+// happens to sit at some name is ever written through); -1 when none can be made.
+int create_temp(const std::string& p, std::string& tmp) {
+  static constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
+  static Rng rng = Rng::unseeded();
+  for (int attempt = 0; attempt < 32; ++attempt) {
+    tmp = p + std::string(TMP_MARK);
+    for (size_t i = 0; i < TMP_SUFFIX_LEN; ++i) tmp += LETTERS[rng.next_u32() % LETTERS.size()];
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Removes the temporaries of p that a write cut short by a crash left behind (plain files only).
+void remove_leftover_temps(const fs::path& p) {
+  const std::string prefix = p.filename().string() + std::string(TMP_MARK);
+  const fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + TMP_SUFFIX_LEN || !name.starts_with(prefix)) continue;
+    std::error_code type_ec;
+    if (it->symlink_status(type_ec).type() == fs::file_type::regular) ::unlink(it->path().c_str());
+  }
 }
 
 // Makes the rename itself durable: the folder's entry is flushed too.
@@ -98,20 +132,59 @@ bool rename(const std::string& from, const std::string& to) {
   return !ec;
 }
 
-std::optional<std::string> read(const std::string& p) {
-  std::error_code ec;
-  if (fs::is_directory(p, ec)) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(ss).str();
+const char* describe(ReadError e) {
+  switch (e) {
+    case ReadError::none: return "read";
+    case ReadError::missing: return "missing";
+    case ReadError::not_a_file: return "not a regular file";
+    case ReadError::too_large: return "too large";
+    case ReadError::failed: return "unreadable";
+  }
+  return "unreadable";
+}
+
+std::optional<std::string> read(const std::string& p, size_t max_bytes, ReadError* why) {
+  auto fail = [why](ReadError e) -> std::optional<std::string> {
+    if (why) *why = e;
+    return std::nullopt;
+  };
+  // Non-blocking, so that opening a pipe returns at once; the type is checked on what was opened.
+  int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    int e = errno;
+    if (e == ENOENT || e == ENOTDIR) return fail(ReadError::missing);
+    return fail(e == ELOOP || e == ENXIO ? ReadError::not_a_file : ReadError::failed);
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(ReadError::failed);
+  if (!S_ISREG(st.st_mode)) return fail(ReadError::not_a_file);
+  if (static_cast<uint64_t>(st.st_size) > max_bytes) return fail(ReadError::too_large);
+  std::string data;
+  data.reserve(static_cast<size_t>(st.st_size));
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(ReadError::failed);
+    if (n == 0) break;
+    if (data.size() + static_cast<size_t>(n) > max_bytes) return fail(ReadError::too_large);  // it grew
+    data.append(buf, static_cast<size_t>(n));
+  }
+  if (why) *why = ReadError::none;
+  return data;
 }
 
 bool write_atomic(const std::string& p, std::string_view data) {
-  const std::string tmp = p + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Past a file-size limit a write fails with EFBIG, as on a full disk, instead of the signal
+  // ending the process.
+  static const bool size_limit_fails_writes = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+  (void)size_limit_fails_writes;
+  std::string tmp;
+  int fd = create_temp(p, tmp);
   if (fd < 0) return false;
   bool ok = write_all(fd, data) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
@@ -120,7 +193,17 @@ bool write_atomic(const std::string& p, std::string_view data) {
     return false;
   }
   sync_dir(fs::path(p).parent_path());
+  remove_leftover_temps(p);
   return true;
+}
+
+Lock lock_folder(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Lock::unavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Lock::taken;  // fd stays open: the lock with it
+  int e = errno;
+  ::close(fd);
+  return e == EWOULDBLOCK ? Lock::busy : Lock::unavailable;
 }
 
 }  // namespace mopli::user_dir

@@ -1,6 +1,7 @@
 // Calendar goals: visit rewards, daily tasks, the week goal and seasonal events.
 #include "platform/rng.h"
 #include "platform/str_hash.h"
+#include "state/ceilings.h"
 #include "state/dates.h"
 #include "state/dict_read.h"
 #include "state/game_state.h"
@@ -29,7 +30,7 @@ struct PoolZone {
 }  // namespace
 
 void GameState::_grant(const Reward& r) {
-  coins += r.coins;
+  add_coins(r.coins);
   if (!r.collectible.empty() && !contains(collection, r.collectible)) collection.emplace_back(r.collectible);
   if (!r.decor.empty() && !contains(owned_decor, r.decor)) owned_decor.emplace_back(r.decor);
   if (!r.skin.empty() && !contains(owned_skins, r.skin)) {
@@ -54,7 +55,7 @@ std::vector<Claim> GameState::claim_visit_rewards() {
   std::vector<Claim> claimed = claimable_visit_rewards();
   for (const Claim& c : claimed) {
     _grant(c.reward);
-    visit_claimed = std::max<int64_t>(visit_claimed, 0) + 1;
+    visit_claimed = add_within(visit_claimed, 1, MAX_COUNT);
   }
   save();
   return claimed;
@@ -125,8 +126,12 @@ std::string GameState::week_key() const {
 }
 
 void GameState::add_week_zone() {
-  week_count[week_key()] += 1;
-  if (!current_event().empty()) event_count[event_key()] += 1;
+  int64_t& week = week_count[week_key()];
+  week = add_within(week, 1, MAX_COUNT);
+  if (!current_event().empty()) {
+    int64_t& event = event_count[event_key()];
+    event = add_within(event, 1, MAX_COUNT);
+  }
   save();
 }
 

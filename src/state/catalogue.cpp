@@ -1,6 +1,7 @@
 // The catalogue's answers: level lookup and loading, unlock rules, release and novelty.
 #include <cstdio>
 
+#include "level/level_format.h"
 #include "platform/content.h"
 #include "state/dates.h"
 #include "state/game_state.h"
@@ -16,12 +17,20 @@ const Dict& GameState::level_data(std::string_view id) {
   if (auto it = _level_cache.find(id); it != _level_cache.end()) return it->second;
   const LevelEntry* e = level_info(id);
   if (!e) return empty;
-  auto text = content::read(std::string(e->path));
+  const std::string path(e->path);
+  auto text = content::read(path, LevelLimits::file_bytes);
   if (!text) return empty;  // not cached: a later call tries the file again
   auto desc = parse_level(*text);
   if (!desc) {
     if (_bad_level_files.emplace(e->path).second)
-      std::fprintf(stderr, "[state] %s is not a JSON object; the room is left out\n", std::string(e->path).c_str());
+      std::fprintf(stderr, "[state] %s is not a JSON object; the room is left out\n", path.c_str());
+    return empty;
+  }
+  // A room beyond the limits would cost unbounded memory or time to build: it is left out.
+  if (auto over = limit_problems(*desc); !over.empty()) {
+    if (_bad_level_files.emplace(e->path).second)
+      for (const auto& p : over)
+        std::fprintf(stderr, "[level] %s: %s: %s; the room is left out\n", path.c_str(), p.path.c_str(), p.what.c_str());
     return empty;
   }
   if (lang != "vi") translate_level(*desc, [this](const std::string& s) { return T(s); });

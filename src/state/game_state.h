@@ -27,6 +27,7 @@
 #include "platform/switches.h"
 #include "state/calendar_tables.h"
 #include "state/catalogue.h"
+#include "state/ceilings.h"
 #include "state/economy_tables.h"
 #include "state/order_tables.h"
 #include "state/rule_results.h"
@@ -55,10 +56,15 @@ using TextList = std::vector<std::string>;
 using IntMap = std::map<std::string, int64_t, std::less<>>;
 using TextMap = std::map<std::string, std::string, std::less<>>;
 
+// A translation table is refused beyond this size (the English one has some 60 kB).
+inline constexpr size_t MAX_LANG_TABLE_BYTES = size_t{4} << 20;
+
 class GameState : public CatalogueTables, public EconomyTables, public CalendarTables, public OrderTables {
  public:
-  // Loads the save file, records today's visit and applies the settings. An unreadable save
-  // file is renamed aside (never overwritten) and the store starts from the defaults.
+  // Loads the save file, records today's visit and applies the settings. Lines of the save
+  // file that cannot be read are dropped and the rest is kept, the original being copied
+  // aside first; a file of which nothing can be read is renamed aside (never overwritten) and
+  // the store starts from the defaults. Values are brought within their ceilings.
   explicit GameState(StateInputs in, SettingsHook settings_hook = {});
 
   // ---- Persistent fields: section "p" of the save file ----
@@ -158,6 +164,9 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   bool give_collectible(std::string_view id);
   std::string next_missing_collectible(std::string_view seed_str) const;
   int64_t tool_level(std::string_view t) const;
+  // Credits n coins (a negative n takes them away), the balance staying within 0..MAX_COINS;
+  // the change made. Every gain of coins goes through here. Does not save.
+  int64_t add_coins(int64_t n);
   double tool_mult(std::string_view t) const;
   int64_t upgrade_cost(std::string_view t) const;
   bool upgrade_tool(std::string_view t);
@@ -231,8 +240,10 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   void _apply_settings();
   void _load_lang();
   void _record_visit();
+  void _bring_within_range();
   bool _picture_exists(std::string_view name) const;
   bool _pay(int64_t price);
+  std::string _aside_path(const char* tag) const;
   const EventEntry* _current_event_entry() const;
   bool _event_runs(const EventEntry& ev) const;
   void _grant(const Reward& r);

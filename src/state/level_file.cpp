@@ -15,13 +15,8 @@ bool is_text_key(std::string_view key) {
 }  // namespace
 
 std::optional<Dict> parse_level(std::string_view text) {
-  bool too_deep = false;
-  Dict::parser_callback_t limit = [&](int depth, Dict::parse_event_t, Dict&) {
-    if (depth > MAX_DEPTH) too_deep = true;
-    return true;
-  };
-  Dict d = Dict::parse(text.begin(), text.end(), limit, false);
-  if (d.is_discarded() || too_deep || !d.is_object()) return std::nullopt;
+  auto d = read_json(text, MAX_DEPTH);
+  if (!d || !d->is_object()) return std::nullopt;
   return d;
 }
 

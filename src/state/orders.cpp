@@ -77,7 +77,7 @@ const std::vector<Dict>& GameState::orders() {
   while (order_board.size() < 3) {
     Dict o = make_order(order_serial);
     if (o.empty()) break;
-    ++order_serial;
+    order_serial = add_within(order_serial, 1, MAX_COUNT);
     order_board.push_back(std::move(o));
     changed = true;
   }
@@ -92,16 +92,16 @@ void GameState::swap_order(std::string_view oid) {
   Dict fresh = make_order(order_serial);
   if (fresh.empty()) return;
   *it = std::move(fresh);
-  ++order_serial;
+  order_serial = add_within(order_serial, 1, MAX_COUNT);
   save();
 }
 
 OrderPay GameState::complete_order(const Dict& o, bool bonus_ok) {
   const bool has_bonus = !text_at(o, "bonus").empty();
-  const int64_t paid = int_at(o, "coins") + (bonus_ok ? int_at(o, "bonus_coins") : 0);
-  const int64_t xp = int_at(o, "xp") - (bonus_ok || !has_bonus ? 0 : 10);
-  ++orders_done;
-  coins += paid;
+  const int64_t paid = add_within(int_at(o, "coins"), bonus_ok ? int_at(o, "bonus_coins") : 0, MAX_COINS);
+  const int64_t xp = std::clamp<int64_t>(int_at(o, "xp"), 0, MAX_XP) - (bonus_ok || !has_bonus ? 0 : 10);
+  orders_done = add_within(orders_done, 1, MAX_COUNT);
+  add_coins(paid);
   const XpGain gain = gain_xp(xp);
   const std::string id = text_at(o, "id");
   std::erase_if(order_board, [&](const Dict& b) { return text_at(b, "id") == id; });
@@ -164,12 +164,12 @@ std::array<int64_t, 2> GameState::cleaner_progress() const {
 
 XpGain GameState::gain_xp(int64_t xp) {
   const int64_t before = cleaner_level();
-  cleaner_xp += xp;
+  cleaner_xp = add_within(cleaner_xp, xp, MAX_XP);
   const int64_t after = cleaner_level();
   // Levels before+1 .. after each pay 80 + 20 L.
   const int64_t count = std::max<int64_t>(after - before, 0);
   const int64_t level_coins = 80 * count + 10 * (before + 1 + after) * count;
-  coins += level_coins;
+  add_coins(level_coins);
   return {.xp = xp, .level = after, .leveled = after > before, .level_coins = level_coins};
 }
 

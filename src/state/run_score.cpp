@@ -1,6 +1,7 @@
 // The scoring of a finished level run, by run mode.
 #include <algorithm>
 
+#include "state/ceilings.h"
 #include "state/dict_read.h"
 #include "state/game_state.h"
 
@@ -23,9 +24,10 @@ RunScore GameState::score_run(const RunFacts& run) {
   switch (run.mode) {
     case RunMode::daily: {
       s.ok = !(text_at(run.task, "kind") == "tidy" && run.hints_shown > 0);
-      const int64_t pay = s.ok ? int_at(run.task, "coins", DAILY_COINS) : DAILY_FAILED_COINS;
+      const int64_t pay = s.ok ? std::clamp<int64_t>(int_at(run.task, "coins", DAILY_COINS), 0, MAX_COINS)
+                               : DAILY_FAILED_COINS;
       if (s.ok) complete_daily(text_at(run.task, "id"));  // a failed challenge stays open
-      coins += pay;
+      add_coins(pay);
       s.gain = gain_xp(s.ok ? XP_DAILY : DAILY_FAILED_XP);
       s.reward = pay + s.gain.level_coins;
       break;
@@ -40,7 +42,7 @@ RunScore GameState::score_run(const RunFacts& run) {
     }
     case RunMode::zen:
       s.ok = true;
-      ++zen_runs;
+      zen_runs = add_within(zen_runs, 1, MAX_COUNT);
       s.gain = gain_xp(XP_ZEN);
       s.reward = s.gain.level_coins;
       break;
@@ -49,7 +51,7 @@ RunScore GameState::score_run(const RunFacts& run) {
       const int64_t pay = 50 + 50 * s.stars;
       auto stored = stars.find(run.level_id);
       const int64_t prev = stored == stars.end() ? 0 : stored->second;
-      coins += pay;
+      add_coins(pay);
       stars[run.level_id] = std::max<int64_t>(s.stars, prev);
       s.gain = gain_xp(xp_for_room(s.stars - prev));
       s.reward = pay + s.gain.level_coins;

@@ -160,15 +160,42 @@ GameState::GameState(StateInputs in, SettingsHook settings_hook)
   _apply_settings();
 }
 
-void GameState::_load_save() {
-  if (cfg.load(SAVE_PATH) != ConfigFile::Load::unreadable) return;
+// A free name beside the save file for a copy kept aside: "save.cfg.<tag>-<time>[-n]".
+std::string GameState::_aside_path(const char* tag) const {
   std::string stamp = std::to_string(in_.unix_time ? in_.unix_time() : 0);
-  std::string aside = SAVE_PATH + ".unreadable-" + stamp;
-  for (int i = 2; user_dir::exists(aside); ++i) aside = SAVE_PATH + ".unreadable-" + stamp + "-" + std::to_string(i);
+  std::string base = SAVE_PATH + "." + tag + "-" + stamp;
+  std::string aside = base;
+  for (int i = 2; user_dir::exists(aside); ++i) aside = base + "-" + std::to_string(i);
+  return aside;
+}
+
+void GameState::_load_save() {
+  ConfigFile::LoadReport report;
+  switch (cfg.load(SAVE_PATH, &report)) {
+    case ConfigFile::Load::missing:
+    case ConfigFile::Load::ok: return;
+    case ConfigFile::Load::damaged: {
+      constexpr size_t SHOWN = 10;  // a file of junk would otherwise flood the log
+      for (size_t i = 0; i < std::min(SHOWN, report.dropped.size()); ++i)
+        std::fprintf(stderr, "[state] %s line %zu cannot be read; dropped\n", SAVE_PATH.c_str(), report.dropped[i]);
+      if (report.dropped.size() > SHOWN)
+        std::fprintf(stderr, "[state] %s: %zu more lines dropped\n", SAVE_PATH.c_str(), report.dropped.size() - SHOWN);
+      const std::string aside = _aside_path("damaged");
+      if (user_dir::write_atomic(aside, report.original))
+        std::fprintf(stderr, "[state] save file kept what could be read; the original is copied to %s\n", aside.c_str());
+      else
+        std::fprintf(stderr, "[state] save file kept what could be read; the original could not be copied aside\n");
+      return;
+    }
+    case ConfigFile::Load::unreadable: break;
+  }
+  const std::string aside = _aside_path("unreadable");
   if (user_dir::rename(SAVE_PATH, aside))
-    std::fprintf(stderr, "[state] save file could not be read; kept as %s, starting afresh\n", aside.c_str());
+    std::fprintf(stderr, "[state] save file could not be read (%s); kept as %s, starting afresh\n",
+                 report.problem.c_str(), aside.c_str());
   else
-    std::fprintf(stderr, "[state] save file %s could not be read nor moved aside\n", SAVE_PATH.c_str());
+    std::fprintf(stderr, "[state] save file %s could not be read (%s) nor moved aside\n", SAVE_PATH.c_str(),
+                 report.problem.c_str());
 }
 
 void GameState::_read_fields() {
@@ -178,6 +205,17 @@ void GameState::_read_fields() {
       if (from_value(*v, value)) field = std::move(value);
     }
   });
+  _bring_within_range();
+}
+
+void GameState::_bring_within_range() {
+  coins = std::clamp<int64_t>(coins, 0, MAX_COINS);
+  cleaner_xp = std::clamp<int64_t>(cleaner_xp, 0, MAX_XP);
+  for (int64_t* n : {&visit_claimed, &orders_done, &order_serial, &story_seen, &zen_runs})
+    *n = std::clamp<int64_t>(*n, 0, MAX_COUNT);
+  for (IntMap* m : {&week_count, &week_claimed, &event_count, &event_claimed})
+    for (auto& [_, n] : *m) n = std::clamp<int64_t>(n, 0, MAX_COUNT);
+  for (auto& [_, level] : tool_levels) level = std::clamp<int64_t>(level, 1, TOOL_MAX);
 }
 
 void GameState::_write_fields() {
@@ -235,7 +273,7 @@ void GameState::_load_lang() {
   _level_cache.clear();
   if (lang == "vi" || !plain_lang_code(lang)) return;
   const std::string path = "i18n/" + lang + ".json";
-  auto text = content::read(path);
+  auto text = content::read(path, MAX_LANG_TABLE_BYTES);
   if (!text) return;
   Dict table = parse_json(*text);
   if (!table.is_object()) {
@@ -285,6 +323,12 @@ void GameState::set_seen(std::string_view flag) {
 
 bool GameState::_picture_exists(std::string_view name) const {
   return content::exists("assets/img/" + std::string(name) + ".png");
+}
+
+int64_t GameState::add_coins(int64_t n) {
+  const int64_t before = coins;
+  coins = add_within(coins, n, MAX_COINS);
+  return coins - before;
 }
 
 bool GameState::_pay(int64_t price) {

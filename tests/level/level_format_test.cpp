@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/content.h"
 
 using namespace mopli;
@@ -151,11 +153,11 @@ TEST(LevelFormat, TheCoverageDefaultFollowsTheLayerAsItStands) {
 TEST(LevelFormat, UnknownToolsAreLeftOutOfTheTypedLists) {
   Dict j = minimal();
   j["tools"] = {"hand", "mop", "cloth"};
-  j["layers"][0]["tools"] = {"broom", "sponge"};
+  j["layers"][0]["tools"] = {"broom", "cloth"};
   LevelRead r = read_level(j);
   EXPECT_EQ(r.problems.size(), 2u) << problems_of(r);
   EXPECT_EQ(r.level.tools, (std::vector<Tool>{Tool::hand, Tool::cloth}));
-  EXPECT_EQ(r.level.layers[0].tools, std::vector<Tool>{Tool::sponge});
+  EXPECT_EQ(r.level.layers[0].tools, std::vector<Tool>{Tool::cloth});
 }
 
 TEST(LevelFormat, LayerRectanglesOnPropsAndOnTheRoom) {
@@ -287,6 +289,74 @@ TEST(LevelFormat, LinksThatLoopAndFindsWithoutHosts) {
   EXPECT_EQ(all.find("col_key"), std::string::npos) << all;
   EXPECT_NE(all.find("collectibles[col_stamp].under: unknown item \"box\""), std::string::npos) << all;
   EXPECT_NE(all.find("collectibles[col_photo].under: missing key"), std::string::npos) << all;
+}
+
+// A level that cannot be finished is the reader's to report, not a stuck player's to find.
+TEST(LevelFormat, ReportsWhatKeepsTheLevelFromBeingFinished) {
+  struct Case {
+    const char* patch;  // JSON merge patch over the minimal level
+    const char* path;
+    const char* what;
+  };
+  const Case cases[] = {
+      {R"({"tools": ["hand", "sponge"]})", "layers[dust].tools", "no tool of the level's toolbar cleans"},
+      {R"({"tools": ["hand", "sponge"]})", "layers[ring].residue.tools", "no tool of the level's toolbar cleans"},
+      {R"({"zones": [{"id": "z", "name": "Khu", "marker": [1, 1], "view": [0, 0, 9, 9]},
+                     {"id": "bare", "name": "Trống", "marker": [900, 900], "view": [0, 0, 9, 9]}]})",
+       "zones[bare]", "the zone holds no layer and no item"},
+  };
+  for (const auto& c : cases) {
+    Dict j = minimal();
+    j.merge_patch(parse_json(c.patch));
+    std::string all = problems_of(read_level(j));
+    EXPECT_NE(all.find(std::string(c.path) + ": " + c.what), std::string::npos) << c.patch << "\n" << all;
+  }
+}
+
+// Beyond the limits nothing is read: the level stays empty, and each limit is one problem.
+TEST(LevelFormat, DescriptionBeyondTheLimitsIsNotRead) {
+  auto many = [](const char* entry, size_t n) {
+    Dict a = Dict::array();
+    for (size_t i = 0; i < n; ++i) a.push_back(parse_json(entry));
+    return a;
+  };
+  Dict long_poly = Dict::array();
+  for (size_t i = 0; i <= LevelLimits::poly_points; ++i) long_poly.push_back({i, i % 2});
+  struct Case {
+    const char* name;
+    std::function<void(Dict&)> change;
+    const char* path;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"layers", [&](Dict& j) { j["layers"] = many(R"({"id": "a"})", LevelLimits::layers + 1); }, "layers",
+       "257 entries"},
+      {"items", [&](Dict& j) { j["items"] = many("{}", LevelLimits::items + 1); }, "items", "257 entries"},
+      {"props", [&](Dict& j) { j["props"] = many("{}", LevelLimits::props + 1); }, "props", "257 entries"},
+      {"polygon", [&](Dict& j) { j["layers"][0]["poly"] = long_poly; }, "layers[dust].poly", "65 points"},
+      {"grid cells",
+       [&](Dict& j) { j["layers"] = many(R"({"id": "a", "world_rect": [0, 0, 1e7, 1e7]})", 4); }, "layers",
+       "the dirt grids would take 4194304 cells"},
+      // A layer on a prop counts the most cells the prop's picture could give it.
+      {"grid cells on props",
+       [&](Dict& j) { j["layers"] = many(R"({"id": "a", "on": "desk", "rect": [0, 0, 1, 1]})", 100); }, "layers",
+       "the dirt grids would take 4608000 cells"},
+  };
+  for (const auto& c : cases) {
+    Dict j = minimal();
+    c.change(j);
+    LevelRead r = read_level(j);
+    ASSERT_EQ(r.problems.size(), 1u) << c.name << "\n" << problems_of(r);
+    EXPECT_EQ(r.problems[0].path, c.path) << c.name;
+    EXPECT_NE(r.problems[0].what.find(c.what), std::string::npos) << c.name << ": " << r.problems[0].what;
+    EXPECT_TRUE(r.level.layers.empty() && r.level.zones.empty()) << c.name;
+  }
+  // At the limits the level reads as usual.
+  Dict j = minimal();
+  Dict poly = long_poly;
+  poly.erase(poly.size() - 1);
+  j["layers"][0]["poly"] = poly;
+  EXPECT_TRUE(limit_problems(j).empty());
 }
 
 TEST(LevelFormat, MalformedDescriptionsAreReportedNotFatal) {

@@ -87,6 +87,79 @@ TEST(ConfigFile, MalformedTextIsRefusedWhole) {
   for (const auto& text : cases) EXPECT_FALSE(ConfigFile::parse(text)) << text;
 }
 
+// A save that cannot be read whole keeps every line that can: the cases a damaged file shows.
+TEST(ConfigFile, SalvageDropsOnlyTheLinesItCannotRead) {
+  using namespace std::string_literals;
+  const std::string head = "[p]\ncoins=381\nstars={\"level01\":3}\n";
+  const std::string kept = "[p]\ncoins=381\nstars={\"level01\":3}\n\n";
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string kept;  // the salvaged file as it is written back
+    std::vector<size_t> dropped;
+  };
+  const Case cases[] = {
+      {"truncated mid-line", head + "[s]\nsound=false\nlang=\"e", kept + "[s]\nsound=false\n\n", {6}},
+      {"junk appended", head + "\x7f" "ELF\x02\x01\n{{{{\n\n%%%=\n", kept, {4, 5, 7}},
+      {"bad UTF-8 in one value", "[p]\ncoins=381\nplayer_name=\"M\xffy\"\nstars={\"level01\":3}\n", kept, {3}},
+      {"NUL bytes", "[p]\ncoins=381\n\0\0\0\0\nplayer_name=\"M\0y\"\nstars={\"level01\":3}\n"s, kept, {3, 4}},
+      {"one over-deep value", "[p]\ncoins=381\nstudio=" + deep + "\nstars={\"level01\":3}\n", kept, {3}},
+      {"broken section line", head + "[bad section\nk=1\nm=2\n[s]\nsound=false\n", kept + "[s]\nsound=false\n\n",
+       {4, 5, 6}},
+      {"key before any section", "coins=5\n" + head, kept, {1}},
+  };
+  for (const auto& c : cases) {
+    ConfigFile::Salvage s = ConfigFile::salvage(c.text);
+    EXPECT_EQ(s.cfg.text(), c.kept) << c.name;
+    EXPECT_EQ(s.dropped, c.dropped) << c.name;
+    EXPECT_FALSE(ConfigFile::parse(c.text)) << c.name;  // the strict reading still refuses it
+  }
+}
+
+TEST(ConfigFile, LoadKeepsADamagedFilesReadablePartAndReportsTheRest) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(std::getenv("MOPLI_DATA_DIR")) / ("config_damaged_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "c.cfg").string();
+  const std::string text = "[p]\ncoins=381\nstars={\"lev";
+  ASSERT_TRUE(user_dir::write_atomic(path, text));
+  ConfigFile cfg;
+  ConfigFile::LoadReport report;
+  EXPECT_EQ(cfg.load(path, &report), ConfigFile::Load::damaged);
+  EXPECT_EQ(*cfg.get("p", "coins"), 381);
+  EXPECT_EQ(report.dropped, std::vector<size_t>{3});
+  EXPECT_EQ(report.original, text);
+
+  // Nothing readable at all, or a file that is too large, is unreadable.
+  ASSERT_TRUE(user_dir::write_atomic(path, "[p]\ncoins=\x01\n"));
+  EXPECT_EQ(cfg.load(path, &report), ConfigFile::Load::unreadable);
+  ASSERT_TRUE(user_dir::write_atomic(path, "[p]\n" + std::string(ConfigFile::MAX_BYTES, '\n')));
+  EXPECT_EQ(cfg.load(path, &report), ConfigFile::Load::unreadable);
+  EXPECT_EQ(report.problem, "too large");
+  fs::remove_all(dir);
+}
+
+// Many keys in one section, and many in one value, read back in the order written; reading
+// them once searched every key on every insert.
+TEST(ConfigFile, ManyKeysReadBackInOrder) {
+  ConfigFile cfg;
+  std::string stars = "{";
+  for (int i = 0; i < 20000; ++i) {
+    cfg.set("p", "k" + std::to_string(i), i);
+    stars += (i ? ",\"level" : "\"level") + std::to_string(i) + "\":" + std::to_string(i % 3 + 1);
+  }
+  cfg.set("p", "stars", *read_json(stars + "}"));
+  auto back = ConfigFile::parse(cfg.text());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, cfg);
+  EXPECT_EQ(back->keys("p").back(), "stars");
+  EXPECT_EQ(back->get("p", "stars")->begin().key(), "level0");
+  back->erase("p", "k0");
+  EXPECT_EQ(back->get("p", "k0"), nullptr);
+  EXPECT_EQ(*back->get("p", "k19999"), 19999);
+}
+
 TEST(ConfigFile, ToleratesBlankLinesAndWindowsLineEnds) {
   auto cfg = ConfigFile::parse("\r\n[p]\r\n\r\ncoins=5\r\nname=\"Mây\"\r\n\n[s]\nsound=false");
   ASSERT_TRUE(cfg);

@@ -1,7 +1,9 @@
 #include "platform/content.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,4 +49,25 @@ TEST(Content, MissingAndBrokenPacks) {
   write(bad, "this is not a zip file");
   EXPECT_FALSE(content::mount_pack(bad.string()));
   EXPECT_TRUE(content::list("no_such_dir").empty());
+}
+
+// A pipe at a content path would block the start for ever in open(); a file larger than its
+// reader allows is refused before it is read. Both say so once.
+TEST(Content, OnlyRegularFilesWithinTheirSizeAreRead) {
+  ASSERT_TRUE(content::init());
+  fs::path dir = scratch("odd");
+  fs::create_directories(dir / "levels");
+  ASSERT_EQ(::mkfifo((dir / "levels" / "pipe.json").c_str(), 0600), 0);
+  write(dir / "levels" / "ten.txt", "0123456789");
+  ASSERT_TRUE(content::mount_pack(dir.string()));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(content::read("levels/pipe.json"));
+  EXPECT_FALSE(content::read("levels/ten.txt", 9));
+  EXPECT_FALSE(content::read("levels/ten.txt", 9));
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(content::read("levels/ten.txt", 10), "0123456789");
+  content::unmount_pack(dir.string());
+  EXPECT_NE(err.find("[content] levels/pipe.json is not a regular file"), std::string::npos) << err;
+  EXPECT_NE(err.find("[content] levels/ten.txt has 10 bytes"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
 }

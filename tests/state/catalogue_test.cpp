@@ -1,8 +1,11 @@
 // The catalogue: its tables, level loading and translation, unlock, release and novelty.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "level/level_format.h"
 #include "platform/content.h"
 #include "state/dict_read.h"
 #include "state/level_file.h"
@@ -124,6 +127,45 @@ TEST_F(Catalogue, BrokenLevelFileIsReportedOnceAndTreatedAsMissing) {
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_THAT(err, HasSubstr("levels/level05.json"));
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
+// A content patch is outside input: a room that would cost unbounded memory or time to build
+// is left out, with one line naming the file and the key.
+TEST_F(Catalogue, RoomBeyondTheLimitsIsLeftOutWithALineNamingFileAndKey) {
+  namespace fs = std::filesystem;
+  const fs::path pack = fs::path(dir) / "pack";
+  fs::create_directories(pack / "levels");
+  std::string layers;
+  for (int i = 0; i < 300; ++i)
+    layers += std::string(i ? "," : "") + R"({"id": "l)" + std::to_string(i) + R"(", "world_rect": [0, 0, 9, 9]})";
+  std::string poly;
+  for (int i = 0; i < 100; ++i) poly += std::string(i ? "," : "") + "[" + std::to_string(i) + ", 0]";
+  std::string huge_rects;
+  for (int i = 0; i < 5; ++i) huge_rects += std::string(i ? "," : "") + R"({"world_rect": [0, 0, 1e7, 1e7]})";
+  struct Case {
+    const char* level;
+    std::string text;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"level02", R"({"layers": [)" + layers + "]}", "[level] levels/level02.json: layers: 300 entries"},
+      {"level03", R"({"layers": [{"id": "p", "poly": [)" + poly + "]}]}",
+       "[level] levels/level03.json: layers[p].poly: 100 points"},
+      {"level04", R"({"layers": [)" + huge_rects + "]}", "[level] levels/level04.json: layers: the dirt grids"},
+      {"level05", R"({"pad": ")" + std::string(LevelLimits::file_bytes, 'x') + R"("})",
+       "[content] levels/level05.json has"},
+  };
+  for (const auto& c : cases) std::ofstream(pack / "levels" / (std::string(c.level) + ".json")) << c.text;
+  ASSERT_TRUE(content::mount_pack(pack.string()));
+  auto& s = start();
+  for (const auto& c : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(s.level_data(c.level).empty()) << c.level;
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, HasSubstr(c.line)) << c.level;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+  content::unmount_pack(pack.string());
 }
 
 TEST_F(Catalogue, LevelTextsAreTranslatedAtAnyDepthAndAgainAfterALanguageChange) {

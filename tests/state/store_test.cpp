@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "platform/content.h"
 #include "platform/user_dir.h"
 #include "state_helpers.h"
 
@@ -82,6 +84,21 @@ TEST_F(Store, TranslationFallsBackToTheVietnameseText) {
   EXPECT_EQ(s.T("Phòng khách"), "Phòng khách");
   s.set_lang("../i18n/en");  // not a language code: no file is looked up
   EXPECT_EQ(s.T("Phòng khách"), "Phòng khách");
+}
+
+TEST_F(Store, TranslationTableBeyondItsSizeIsRefusedWithOneLine) {
+  const fs::path pack = fs::path(dir) / "pack";
+  fs::create_directories(pack / "i18n");
+  std::ofstream(pack / "i18n" / "en.json") << R"({"Bạn": "You", "pad": ")" << std::string(MAX_LANG_TABLE_BYTES, 'x')
+                                           << R"("})";
+  ASSERT_TRUE(content::mount_pack(pack.string()));
+  locale = "en";
+  ::testing::internal::CaptureStderr();
+  auto& s = start();
+  std::string err = ::testing::internal::GetCapturedStderr();
+  content::unmount_pack(pack.string());
+  EXPECT_EQ(s.T("Bạn"), "Bạn");
+  EXPECT_THAT(err, HasSubstr("[content] i18n/en.json has"));
 }
 
 TEST_F(Store, TranslationFileThatIsNotAnObjectLeavesTheTableEmpty) {
@@ -205,6 +222,44 @@ TEST_F(Store, StoredValueOfTheWrongTypeTakesThatKeysDefaultOnly) {
   EXPECT_EQ(s.cleaner_xp, 40);
   EXPECT_FALSE(s.sound_on);
   EXPECT_EQ(s.lang, "vi");
+}
+
+// A damaged save keeps every key that can be read; the original is copied aside untouched.
+TEST_F(Store, DamagedSaveKeepsWhatCanBeReadAndCopiesTheOriginalAside) {
+  using namespace std::string_literals;
+  const std::string good = "[p]\ncoins=381\nstars={\"level01\":3}\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* dropped;  // the line reported
+  };
+  const Case cases[] = {
+      {"truncated mid-line", good + "collection=[\"col_k", "line 4 "},
+      {"junk appended", good + "\x7f" "ELF\x01\x02\x03\n", "line 4 "},
+      {"bad UTF-8 in one value", "[p]\ncoins=381\nplayer_name=\"M\xffy\"\nstars={\"level01\":3}\n", "line 3 "},
+      {"NUL bytes", "[p]\ncoins=381\n\0\0\0\nstars={\"level01\":3}\n"s, "line 3 "},
+      {"one over-deep value", "[p]\ncoins=381\nstudio=" + std::string(200, '[') + std::string(200, ']') +
+                                  "\nstars={\"level01\":3}\n", "line 3 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(user_dir::write_atomic(save_file(), c.text));
+    ::testing::internal::CaptureStderr();
+    auto& s = start();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.coins, 381);
+    EXPECT_EQ(s.stars, (IntMap{{"level01", 3}}));
+    EXPECT_THAT(err, HasSubstr(c.dropped));
+    std::vector<std::string> asides;
+    for (const auto& name : user_dir::list(dir))
+      if (name.starts_with("save.cfg.damaged-")) asides.push_back(name);
+    ASSERT_EQ(asides.size(), 1u) << err;
+    EXPECT_EQ(read_save(asides[0]), c.text);
+    EXPECT_THAT(err, HasSubstr(asides[0]));
+    EXPECT_THAT(read_save(), HasSubstr("coins=381"));  // the start's visit record wrote the salvage
+  }
 }
 
 TEST_F(Store, CoinsFeatureGrantsOnceAndNeverLowers) {

@@ -23,8 +23,10 @@ struct ContentDir {
 void check_assets(const LevelDesc& d, const ContentDir& content, std::vector<LevelProblem>& out);
 // Ids that the game's catalogue must know: the level itself and its finds.
 void check_catalogue(const LevelDesc& d, const std::string& level_id, std::vector<LevelProblem>& out);
-// What a player (and the auto-play bot) needs to finish every zone, and what the room-mode
-// presses need to tell the zones apart.
+// Beyond what the reader checks for a level to be finishable: every tool a layer names on the
+// toolbar, the UV lamp for germs and the spray for wet dirt, locked layers revealed, layers and
+// items within their zone's view, finds that fit their hosts, and what the room-mode presses
+// need to tell the zones apart.
 void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<LevelProblem>& out);
 // Layers that start without dirt, and zones that the auto-play bot cannot finish, found by
 // playing the level on its real dirt layers. Only meaningful for a file without other problems.

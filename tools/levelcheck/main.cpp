@@ -9,10 +9,9 @@
 // finished it.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "checks.h"
+#include "platform/user_dir.h"
 
 namespace fs = std::filesystem;
 using namespace mopli;
@@ -20,9 +19,12 @@ using namespace mopli;
 namespace {
 
 std::vector<LevelProblem> check_file(const fs::path& file, const fs::path& content_root, bool verbose) {
-  std::ifstream f(file, std::ios::binary);
-  if (!f) return {{"(file)", "cannot be read"}};
-  Dict j = parse_json(std::string(std::istreambuf_iterator<char>(f), {}));
+  user_dir::ReadError why = user_dir::ReadError::none;
+  auto text = user_dir::read(file.string(), LevelLimits::file_bytes, &why);
+  if (why == user_dir::ReadError::too_large)
+    return {{"(file)", "larger than " + std::to_string(LevelLimits::file_bytes) + " bytes"}};
+  if (!text) return {{"(file)", std::string("cannot be read: ") + user_dir::describe(why)}};
+  Dict j = parse_json(*text);
   if (j.is_discarded()) return {{"(file)", "not valid JSON"}};
   LevelRead r = read_level(j);
   if (!j.is_object()) return r.problems;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "checks.h"
 #include "level/level_framing.h"
@@ -89,10 +88,8 @@ void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<L
     Vec2 px = content.picture_size(p.tex);
     if (px.x > 0) prop_rects[p.id] = p.displayed(px);
   }
-  std::set<std::string> used_zones;
   for (const auto& l : d.layers) {
     std::string at = "layers[" + l.id + "].";
-    used_zones.insert(l.zone);
     check_tools(d, l, at, out);
     if (l.residue) check_tools(d, *l.residue, at + "residue.", out);
     if (l.hidden && !has(d.tools, Tool::uv)) out.push_back({at + "hidden", "germs need \"uv\" on the toolbar"});
@@ -107,7 +104,6 @@ void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<L
     if (z && r && !r->intersects(z->view)) out.push_back({at + "zone", "the layer lies outside the zone's view"});
   }
   for (const auto& it : d.items) {
-    used_zones.insert(it.zone);
     const LevelZone* z = d.zone(it.zone);
     if (z && !z->view.has_point(it.pos)) out.push_back({"items[" + it.id + "].pos", "outside the view of its zone"});
   }
@@ -123,7 +119,6 @@ void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<L
   for (size_t i = 0; i < d.zones.size(); ++i) {
     const LevelZone& z = d.zones[i];
     std::string at = "zones[" + z.id + "].";
-    if (!used_zones.count(z.id)) out.push_back({"zones[" + z.id + "]", "the zone holds no layer and no item"});
     check_items_clear_of_targets(d, z, out);
     check_layers_clear_of_targets(d, z, prop_rects, out);
     if (!Rect2({0, 0}, d.world).has_point(z.marker)) out.push_back({at + "marker", "outside the room"});
