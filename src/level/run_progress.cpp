@@ -112,9 +112,9 @@ void LevelRun::check_zone(const std::string& zone_id) {
 }
 
 void LevelRun::_gain(int64_t n) {
-  coins_earned += n;
-  gs_.coins += n;
-  coins_gained.emit(n);
+  int64_t got = gs_.add_coins(n);  // the balance stops at its ceiling
+  coins_earned += got;
+  coins_gained.emit(got);
 }
 
 void LevelRun::_on_layer_finished(DirtLayer& layer) {
