@@ -26,7 +26,7 @@ BENCHMARK(BM_LevelEnter)->Unit(benchmark::kMillisecond);
 void BM_LevelFrame(benchmark::State& state, const char* zone) {
   LevelBench b("mopli_level_bench");
   LevelScreen& g = b.enter("level01");
-  if (*zone) g._go_focus(zone, true);
+  if (*zone) g.run()->focus(zone, true);
   for (int i = 0; i < 10; ++i) b.app->step(App::FRAME_SEC);
   for (auto _ : state) b.app->step(App::FRAME_SEC);
   state.counters["overdraw"] = b.app->renderer().stats().overdraw();

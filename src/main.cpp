@@ -16,6 +16,7 @@
 #include "state/game_state.h"
 #include "ui/ui_kit.h"
 #include "startup/startup_screen.h"
+#include "startup/updater.h"
 
 using namespace mopli;
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   sys::remember_command_line(argc, argv);
   Switches sw = Switches::from_argv(argc, argv);
   if (!content::init(argv[0])) std::fprintf(stderr, "[app] no packaged content found\n");
+  Updater updater(updater_config(sw));  // mounts the current patch before any content is read
   App app(app_options(sw));
   if (!app.init()) return 1;
 
@@ -60,13 +62,15 @@ int main(int argc, char** argv) {
   struct Stand { const char* screen; const char* title; const char* shots_switch; };
   for (Stand s : {Stand{"scenes/hub", "Thị trấn", "--hub-shots"}, Stand{"scenes/studio", "Xưởng nhà", "--studio-shots"}}) {
     std::string shot = sw.has(s.shots_switch) ? capture_dir(sw) + "/" + (s.screen + 7) + std::string(".png") : "";
-    tree.register_screen(s.screen, [&app, s, shot] { return std::make_unique<EmptyScreen>(app, s.title, shot); });
+    std::function<void()> entered;
+    if (s.screen == std::string("scenes/hub")) entered = [&updater] { updater.boot_ok(); };
+    tree.register_screen(s.screen, [&app, s, shot, entered] { return std::make_unique<EmptyScreen>(app, s.title, shot, entered); });
   }
   tree.register_screen("scenes/game", [&] {
     return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); });
   });
-  tree.register_screen("startup", [&sw, &state] {
-    return std::make_unique<StartupScreen>([&sw, &state] {
+  tree.register_screen("startup", [&sw, &updater, &state] {
+    return std::make_unique<StartupScreen>(updater, &state, [&sw, &state] {
       Route r = route_start(state, sw);
       switch (r.screen) {
         case StartScreen::hub: return std::string("scenes/hub");

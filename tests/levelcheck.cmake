@@ -32,10 +32,12 @@ file(WRITE ${LEVELCHECK_FIXTURE}/levels/level99.json [=[
  "layers": [{"id": "dust", "zone": "a", "tex": "dirt_dust", "world_rect": [10, 10, 200, 200],
              "tools": ["vacuum"], "hidden": true, "locked_by": "can"},
             {"id": "wet", "zone": "c", "tex": "dirt_dust", "world_rect": [0, 0, 100, 100], "needs_wet": true,
-             "density": 0.1}],
+             "density": 0.1},
+            {"id": "corner", "zone": "c", "tex": "dirt_dust", "world_rect": [610, 1750, 60, 40]}],
  "items": [{"id": "can", "tex": "can", "width": 60, "pos": [800, 300], "zone": "a", "target": "bin",
             "name": "Lon", "material": "tin"},
-           {"id": "low", "tex": "can", "width": 60, "pos": [617, 1771], "zone": "c", "target": "bin", "name": "Lon"}],
+           {"id": "low", "tex": "can", "width": 60, "pos": [617, 1771], "zone": "c", "target": "bin", "name": "Lon"},
+           {"id": "cup", "tex": "can", "width": 60, "pos": [800, 1400], "zone": "c", "target": "basin", "name": "Cốc"}],
  "collectibles": [{"id": "col_nothing", "under": "can"}]}
 ]=])
 # A well-formed level that the auto-play bot cannot finish, with a layer too faint to hold dirt.
@@ -49,5 +51,5 @@ file(WRITE ${LEVELCHECK_FIXTURE}/levels/level04.json [=[
 ]=])
 add_test(NAME levelcheck_reports_faults
   COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:mopli_levelcheck> -DFIXTURE=${LEVELCHECK_FIXTURE}
-    "-DEXPECTED=(file): \"level99\" is not a level of the catalogue;background: missing picture \"room_gone\";zones[a].material: no sound \"cloth_stone_loop\";items[can].material: no sound \"pick_tin\";drop[bin].tex: missing picture \"bin\";collectibles[col_nothing]: unknown collectible;collectibles[col_nothing]: missing picture;collectibles[col_nothing].under: item \"can\" is too small;layers[dust].tools: tool \"vacuum\" is not on the level's toolbar;layers[dust].hidden: germs need \"uv\";layers[wet].needs_wet: needs \"spray\";layers[dust].locked_by: no item of zone \"a\" reveals;layers[wet].zone: the layer lies outside the zone's view;level04.json: layers[faint].tex: starts without any dirt;level04.json: zones[a]: the auto-play bot leaves layer \"hard\";items[can].pos: outside the view of its zone;zones[b]: the zone holds no layer and no item;items[low].pos: behind the drop target \"bin\" in focus mode;zones[b].marker: closer than 300 px to the marker of zone \"a\""
+    "-DEXPECTED=(file): \"level99\" is not a level of the catalogue;background: missing picture \"room_gone\";zones[a].material: no sound \"cloth_stone_loop\";items[can].material: no sound \"pick_tin\";drop[bin].tex: missing picture \"bin\";collectibles[col_nothing]: unknown collectible;collectibles[col_nothing]: missing picture;collectibles[col_nothing].under: item \"can\" is too small;layers[dust].tools: tool \"vacuum\" is not on the level's toolbar;layers[dust].hidden: germs need \"uv\";layers[wet].needs_wet: needs \"spray\";layers[dust].locked_by: no item of zone \"a\" reveals;layers[wet].zone: the layer lies outside the zone's view;level04.json: layers[faint].tex: starts without any dirt;level04.json: zones[a]: the auto-play bot leaves layer \"hard\";items[can].pos: outside the view of its zone;zones[b]: the zone holds no layer and no item;items[low].pos: behind the drop target \"bin\" in focus mode;zones[b].marker: closer than 300 px to the marker of zone \"a\";zones[c]: the drop target \"bin\" covers layer \"corner\";zones[c]: the drop target \"basin\" covers layer \"corner\""
     -P ${CMAKE_CURRENT_LIST_FILE})

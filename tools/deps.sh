@@ -7,6 +7,7 @@ PKGS=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl-dev libgl1-mesa-dri
   libphysfs-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev glslang-tools xvfb xauth python3 zip
+  nginx openssl
 )
 if [ "${MOPLI_TOOLS:-0}" = 1 ]; then
   PKGS+=(librsvg2-bin python3-numpy sox vorbis-tools fonts-quicksand)
@@ -19,5 +20,11 @@ done
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 echo "[deps] installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+# nginx serves the update test, which starts its own: no service may start on installing it.
+if [ ! -e /usr/sbin/policy-rc.d ]; then
+  printf '#!/bin/sh\nexit 101\n' | $SUDO tee /usr/sbin/policy-rc.d >/dev/null
+  $SUDO chmod +x /usr/sbin/policy-rc.d
+  trap '$SUDO rm -f /usr/sbin/policy-rc.d' EXIT
+fi
 $SUDO apt-get update -qq || true
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,5 +1,6 @@
 #include "devtools/bot.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "devtools/bot_plan.h"
@@ -46,6 +47,10 @@ void Bot::entered() {
 
 void Bot::process(double) {
   if (!_measure) return;
+  if (_capture_frame) {  // the bot's own screenshot went into that frame: reported apart
+    _capture_frame = false;
+    return;
+  }
   // The last frame's figures: this one is still being made.
   App& app = g->services().app;
   _ft.push_back(static_cast<float>(app.last_frame_work_sec() * 1000.0));
@@ -79,6 +84,7 @@ Task Bot::_run() {
   const GameState& gs = g->services().state;
   say("[perf] " + perf_report());
   say("[perf] " + bot_plan::overdraw_report(_od));
+  say("[perf] " + bot_plan::capture_report(_shot_ms));
   say("[bot] rework=" + std::to_string(run->rework) + " wrong_hits=" + std::to_string(run->wrong_hits) +
       " coins=" + std::to_string(gs.coins) + " stars=" + stars_record(gs));
   for (const auto& [id, z] : run->zones()) say("[bot] zone " + id + " done=" + yes_no(z.done));
@@ -240,7 +246,11 @@ Task Bot::_shot(std::string shot_name) {
   std::string file = out_dir + "/" + bot_plan::shot_file(++shot_n, shot_name);
   co_await next_drawn_frame();
   App& app = g->services().app;
-  if (!app.headless() && !app.capture_png(file)) say("[bot] could not save " + file);
+  if (app.headless()) co_return;
+  auto t0 = std::chrono::steady_clock::now();
+  if (!app.capture_png(file)) say("[bot] could not save " + file);
+  _shot_ms.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  _capture_frame = true;
 }
 
 float Bot::_radius(Tool tool) const {

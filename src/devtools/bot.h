@@ -41,6 +41,8 @@ class Bot : public Node {
   int shot_n = 0;
   std::vector<float> _ft;          // work of each measured frame, in milliseconds
   std::vector<float> _od;          // overdraw of each measured frame (filled ÷ screen pixels)
+  std::vector<float> _shot_ms;     // each screenshot's capture, in milliseconds
+  bool _capture_frame = false;     // the last frame held a capture: left out of _ft and _od
   bool _measure = false;
 
   Task _run();

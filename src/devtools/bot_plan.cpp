@@ -100,4 +100,13 @@ std::string overdraw_report(std::vector<float> ratios) {
   return line;
 }
 
+std::string capture_report(const std::vector<float>& ms) {
+  if (ms.empty()) return "captures=0";
+  double avg = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+  char line[96];
+  std::snprintf(line, sizeof line, "captures=%zu avg=%.1fms max=%.1fms", ms.size(), avg,
+                static_cast<double>(*std::max_element(ms.begin(), ms.end())));
+  return line;
+}
+
 }  // namespace mopli::bot_plan

@@ -40,5 +40,8 @@ inline constexpr float HITCH_MS = 25;
 std::string perf_report(std::vector<float> ms);
 // "overdraw p95=.. max=..": screen pixels filled per frame over the screen's area, or "no frames".
 std::string overdraw_report(std::vector<float> ratios);
+// "captures=.. avg=..ms max=..ms" over the durations of the bot's own screenshots, or
+// "captures=0".
+std::string capture_report(const std::vector<float>& ms);
 
 }  // namespace mopli::bot_plan

@@ -37,6 +37,7 @@ constexpr float TARGET_REACH = 30;        // screen pixels around a target's box
 constexpr float TARGET_HOVER = 1.2f, TARGET_HOVER_RATE = 0.3f;
 constexpr float FLY_SCALE = 0.3f;
 constexpr float FIND_RISE = 80, FIND_GROW = 1.8f;
+constexpr double PULSE_SEC = 0.5;         // a tool button's two swells
 
 // Crumb and bubble sounds earned per unit of dirt taken; the first row that fits counts.
 enum class Dirt { crumbs, foam, any };
@@ -118,12 +119,7 @@ void LevelScreen::_connect_run() {
   run.moved.connect([this](Vec2 from, Vec2 to) { _on_moved(from, to); }, this);
   run.stamped.connect([this](const StampReport& s) { _on_stamped(s); }, this);
   run.sprayed.connect([this](Vec2 p, float r) { _on_sprayed(p, r); }, this);
-  run.wrong_tool.connect(
-      [this](Tool t) {
-        auto it = parts_.tool_buttons.find(std::string(tool_id(t)));
-        if (it != parts_.tool_buttons.end()) it->second->pulse(t == run_->tool());
-      },
-      this);
+  run.wrong_tool.connect([this](Tool t) { _point_at_tool(t); }, this);
   run.item_lifted.connect([this](RunItem& it) { _on_item_lifted(it); }, this);
   run.item_returned.connect([this](RunItem& it) { _on_item_returned(it); }, this);
   run.item_placed.connect([this](RunItem& it, const std::string& t) { _on_item_placed(it, t); }, this);
@@ -223,6 +219,16 @@ void LevelScreen::_on_sprayed(Vec2 p, float radius) {
   BurstLook mist = SPRAY_MIST;
   mist.spread *= static_cast<float>(sv_.state.tool_mult(tool_id(Tool::spray)));
   _burst(p - Vec2{0, SPRAY_MIST_RISE}, mist);
+}
+
+// The button of the tool a refused layer wants swells; a swell runs to its end before the
+// next one, however many stamps are refused meanwhile.
+void LevelScreen::_point_at_tool(Tool t) {
+  if (pulse_cd_ > 0) return;
+  auto it = parts_.tool_buttons.find(tool_id(t));
+  if (it == parts_.tool_buttons.end()) return;
+  pulse_cd_ = PULSE_SEC;
+  it->second->pulse(t == run_->tool());
 }
 
 // ---- Items and finds ----
@@ -358,6 +364,7 @@ void LevelScreen::_point_at_specks(double dt_sec) {
 
 void LevelScreen::_tool_looks(double dt_sec) {
   fx_cd_ = std::max(0.0, fx_cd_ - dt_sec);
+  pulse_cd_ = std::max(0.0, pulse_cd_ - dt_sec);
   swish_cd_ = std::max(0.0, swish_cd_ - dt_sec);
   speed_ = approach(speed_, frame_dist_ / std::max(dt_sec, 0.001), SPEED_RATE * dt_sec);
   frame_dist_ = 0;

@@ -16,6 +16,7 @@
 //   run_strokes.cpp      presses, motions and releases; stamps, the spray and the hose
 //   run_items.cpp        items, drop targets and finds
 //   run_progress.cpp     zone progress and completion, coins of play, hints, the score
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -165,6 +166,7 @@ class LevelRun : public Lifetime, public LevelTables {
   const RunRequest& request() const { return req_; }
   const LevelDesc& desc() const { return level_.desc; }
   const std::vector<std::string>& task_zones() const { return level_.task_zones; }
+  const std::string& find_zone() const { return level_.find_zone; }  // where a job run hides its keepsake, or ""
   bool single_zone_job() const { return req_.is_job() && level_.task_zones.size() == 1; }
   bool in_play(const std::string& zone_id) const;
   ScreenMode mode() const { return mode_; }
@@ -198,8 +200,19 @@ class LevelRun : public Lifetime, public LevelTables {
   std::vector<std::string> found;  // collectibles picked up in this run, in order
 
   // The stamps of a motion from `from` to `to`: evenly spaced, none when it spans less than
-  // one step, at most MAX_STAMPS, the last one on `to`.
-  static std::vector<Vec2> stamp_points(Vec2 from, Vec2 to, float step);
+  // one step, at most MAX_STAMPS, the last one on `to`. Kept in place: a motion allocates
+  // nothing.
+  struct StampPoints {
+    std::array<Vec2, MAX_STAMPS> at{};
+    size_t n = 0;
+    size_t size() const { return n; }
+    bool empty() const { return n == 0; }
+    const Vec2& operator[](size_t i) const { return at[i]; }
+    const Vec2& back() const { return at[n - 1]; }
+    const Vec2* begin() const { return at.data(); }
+    const Vec2* end() const { return at.data() + n; }
+  };
+  static StampPoints stamp_points(Vec2 from, Vec2 to, float step);
 
   // ---- Events ----
   Signal<const std::string&> zone_chosen; // a press in room mode chose the zone, just before focusing it
@@ -244,7 +257,10 @@ class LevelRun : public Lifetime, public LevelTables {
   void _gain(int64_t n);
   void _on_layer_finished(DirtLayer& layer);
   void _on_layer_reopened(DirtLayer& layer);
+  // A throttled hint: at most once per key in 4 s, none within 1.2 s of another, none over a
+  // direct message, never in a zen run. True when it showed.
   bool _maybe_hint(const std::string& key, const std::string& text);
+  bool _hint_ready(std::string_view key) const;
   // A direct message: it keeps the panel for its time, throttled hints wait.
   void _say(const std::string& text, double seconds);
   void _finish();
@@ -272,7 +288,7 @@ class LevelRun : public Lifetime, public LevelTables {
   double spray_t_ = 0;
   double idle_sec_ = 0;  // since a stamp last took dirt in the focused zone
   double germ_cd_ = 0;
-  std::set<std::pair<std::string, Tool>> mistakes_;  // counted in wrong_hits
+  std::set<std::pair<const DirtLayer*, Tool>> mistakes_;  // counted in wrong_hits
 
   double clock_ms_ = 0;
   double hint_cd_ = 0;

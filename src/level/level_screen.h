@@ -166,6 +166,7 @@ class LevelScreen : public Node {
   void _on_find_taken(RunFind& f);
   void _on_layer_finished(DirtLayer& l);
   void _on_zone_done(const std::string& zone_id);
+  void _point_at_tool(Tool t);
   void _hover_targets(Vec2 screen_pt);
   void _show_found_card(const std::string& col_id);
   void _stop_tool_audio();
@@ -217,6 +218,7 @@ class LevelScreen : public Node {
 
   // Feedback state: the finger's speed, cool-downs and sounds due.
   double fx_cd_ = 0;
+  double pulse_cd_ = 0;           // until a tool button may swell again
   double swish_cd_ = 0;
   float frame_dist_ = 0;          // screen pixels moved during this frame
   double speed_ = 0;              // smoothed finger speed, screen pixels per second

@@ -155,10 +155,14 @@ void LevelRun::_say(const std::string& text, double seconds) {
   hint.emit(text, seconds);
 }
 
-bool LevelRun::_maybe_hint(const std::string& key, const std::string& text) {
+bool LevelRun::_hint_ready(std::string_view key) const {
   if (req_.mode == RunMode::zen || hint_cd_ > 0 || clock_ms_ < direct_until_ms_) return false;
   auto last = hint_keys_.find(key);
-  if (last != hint_keys_.end() && clock_ms_ - last->second < HINT_KEY_MS) return false;
+  return last == hint_keys_.end() || clock_ms_ - last->second >= HINT_KEY_MS;
+}
+
+bool LevelRun::_maybe_hint(const std::string& key, const std::string& text) {
+  if (!_hint_ready(key)) return false;
   hint_keys_[key] = clock_ms_;
   hint_cd_ = HINT_GAP_SEC;
   ++hints_shown;

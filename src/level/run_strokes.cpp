@@ -98,11 +98,12 @@ void LevelRun::_end_stroke() {
 
 // ---- Stamps ----
 
-std::vector<Vec2> LevelRun::stamp_points(Vec2 from, Vec2 to, float step) {
-  if (!(step > 0)) return {};
-  int n = std::min(static_cast<int>(std::floor(from.distance_to(to) / step)), MAX_STAMPS);
-  std::vector<Vec2> out;
-  for (int i = 1; i <= n; ++i) out.push_back(i == n ? to : lerp(from, to, float(i) / float(n)));
+LevelRun::StampPoints LevelRun::stamp_points(Vec2 from, Vec2 to, float step) {
+  StampPoints out;
+  double span = from.distance_to(to);
+  if (!(step > 0) || !(span >= step)) return out;  // also refuses points that are not numbers
+  int n = static_cast<int>(std::min<double>(std::floor(span / step), MAX_STAMPS));
+  for (int i = 1; i <= n; ++i) out.at[out.n++] = i == n ? to : lerp(from, to, float(i) / float(n));
   return out;
 }
 
@@ -156,6 +157,12 @@ void LevelRun::_refuse(const std::array<DirtLayer*, 5>& refused) {
   if (first == refused.end()) return;
   const RefusalText& why = REFUSALS[first - refused.begin()];
   DirtLayer& layer = **first;
+  if (why.why == Refusal::wrong_tool) {
+    // Counted once per layer and tool, and only while the stroke has not yet cleaned anything.
+    if (!stroke_cleaned_ && mistakes_.insert({&layer, tool_}).second) ++wrong_hits;
+    if (!layer.tools.empty()) wrong_tool.emit(layer.tools.front());
+  }
+  if (!_hint_ready(why.key)) return;  // the text is put together only when it will show
   std::string text = gs_.T(why.text);
   if (why.why == Refusal::under) {
     text = fill_text(text, {layer.blocker ? layer.blocker->label : std::string()});
@@ -165,10 +172,6 @@ void LevelRun::_refuse(const std::array<DirtLayer*, 5>& refused) {
     text = fill_text(text, {upper_first(layer.label), captions});
   }
   _maybe_hint(std::string(why.key), text);
-  if (why.why != Refusal::wrong_tool) return;
-  // Counted once per layer and tool, and only while the stroke has not yet cleaned anything.
-  if (!stroke_cleaned_ && mistakes_.insert({layer.id, tool_}).second) ++wrong_hits;
-  if (!layer.tools.empty()) wrong_tool.emit(layer.tools.front());
 }
 
 void LevelRun::_spray_pulse(Vec2 p) {

@@ -44,7 +44,20 @@ bool mount_pack(const std::string& zip_path) {
   return PHYSFS_mount(zip_path.c_str(), "/", 0) != 0;  // prepend: the pack wins
 }
 
-bool unmount_pack(const std::string& zip_path) { return PHYSFS_unmount(zip_path.c_str()) != 0; }
+bool unmount_pack(const std::string& zip_path) {
+  return PHYSFS_isInit() && PHYSFS_unmount(zip_path.c_str()) != 0;  // after shutdown nothing is mounted
+}
+
+bool can_mount(const std::string& zip_path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(zip_path, ec)) return false;
+  init();
+  if (PHYSFS_getMountPoint(zip_path.c_str())) return true;  // mounted already: leave it so
+  // Mounted under a folder of its own while it is tried, so no packaged file is hidden meanwhile.
+  if (!PHYSFS_mount(zip_path.c_str(), "/.probe", 1)) return false;
+  PHYSFS_unmount(zip_path.c_str());
+  return true;
+}
 
 bool exists(const std::string& path) {
   init();

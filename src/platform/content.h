@@ -20,6 +20,8 @@ std::string root();
 // Mounts a zip pack over the packaged content (its files win). False when it cannot be read.
 bool mount_pack(const std::string& zip_path);
 bool unmount_pack(const std::string& zip_path);
+// True when the file is a regular file that opens as a pack; it is not left mounted.
+bool can_mount(const std::string& zip_path);
 
 bool exists(const std::string& path);
 // The whole file, or nothing when it is missing or unreadable.

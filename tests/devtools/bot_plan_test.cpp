@@ -83,6 +83,8 @@ TEST(BotPerf, SummaryOfTheRecordedFrames) {
   std::vector<float> od(40, 1.5f);
   od[3] = 3.25f, od[7] = 2.0f;  // of 40, p95 is the 39th smallest
   EXPECT_EQ(overdraw_report(od), "overdraw p95=2.00 max=3.25");
+  EXPECT_EQ(capture_report({}), "captures=0");
+  EXPECT_EQ(capture_report({60.0f, 118.0f, 70.0f}), "captures=3 avg=82.7ms max=118.0ms");
 }
 
 }  // namespace

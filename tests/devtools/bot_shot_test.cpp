@@ -19,7 +19,7 @@ class StubTutorial : public TutorialOverlay {
  public:
   bool allow_zone(const std::string&) override { return true; }
   std::string cur() const override { return "trash"; }
-  void _advance() override {}
+  void advance() override {}
 };
 
 class BotShot : public DevtoolsTest {
@@ -35,7 +35,7 @@ TEST_F(BotShot, NumberedInTheOrderTaken) {
   std::string shots = dir + "/shots";
   ::testing::internal::CaptureStdout();
   enter(Dict{{"level", BOT_LEVEL}}, {"--bot", "--bot-order=floor", "--bot-out=" + shots});
-  g->tutorial = &g->add<StubTutorial>();
+  g->attach_tutorial(std::make_unique<StubTutorial>());
   run_to_quit(20000);
   ::testing::internal::GetCapturedStdout();
 

@@ -20,8 +20,8 @@ TEST_F(DevtoolsTest, BotCleansTheZonesInTheGivenOrderAndEnds) {
                              "[bot] zone floor done=true\n"}))
       << out;
   // The can stacked on the mug is lifted first; the mug is put away in a second round.
-  EXPECT_TRUE(g->items["mug"]->removed);
-  EXPECT_TRUE(g->items["can"]->removed);
+  EXPECT_TRUE(run().items().at("mug").removed);
+  EXPECT_TRUE(run().items().at("can").removed);
   EXPECT_EQ(out.find("[bot] zone window\n"), std::string::npos) << "a zone outside the order was cleaned";
   // Per layer: its state after scrubbing, with the residue of a stain that has one.
   EXPECT_TRUE(in_order(out, {"[bot]   table_crumbs done=true rem=0.00\n",
@@ -44,15 +44,16 @@ class StubTutorial : public TutorialOverlay {
  public:
   bool allow_zone(const std::string&) override { return true; }
   std::string cur() const override { return advances == 1 ? "trash" : "done"; }
-  void _advance() override { ++advances; }
+  void advance() override { ++advances; }
   int advances = 0;
 };
 
 TEST_F(DevtoolsTest, BotCleansTheTutorialTableFirstAndPassesItsButtons) {
   ::testing::internal::CaptureStdout();
   enter(Dict{{"level", BOT_LEVEL}}, {"--bot", "--bot-order=floor", "--bot-out=" + dir + "/shots"});
-  auto& tut = g->add<StubTutorial>();
-  g->tutorial = &tut;
+  auto owned = std::make_unique<StubTutorial>();
+  StubTutorial& tut = *owned;
+  g->attach_tutorial(std::move(owned));
   run_to_quit(20000);
   std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(in_order(out, {"[bot] zone table\n", "[bot] tutorial step after table: trash\n", "[bot] zone floor\n",
@@ -63,8 +64,8 @@ TEST_F(DevtoolsTest, BotCleansTheTutorialTableFirstAndPassesItsButtons) {
 
 TEST_F(DevtoolsTest, ScrubTestsItsStopOnlyBeforeAPass) {
   enter(Dict{{"level", BOT_LEVEL}});
-  g->_go_focus("table", true);
-  g->_select_tool("cloth");
+  run().focus("table", true);
+  run().select_tool(Tool::cloth);
   Bot bot(*g, Switches());
   // Cloth over 200 x 90: 3 rows of 8 points, one frame after each and one after the release.
   constexpr int PASS_FRAMES = 25;
@@ -92,7 +93,7 @@ TEST_F(DevtoolsTest, ScrubTestsItsStopOnlyBeforeAPass) {
       ++frames;
     }
     EXPECT_EQ(frames, c.want_frames) << "stop from frame " << c.stop_at_frame;
-    EXPECT_FALSE(g->pressing);
+    EXPECT_FALSE(run().pressing());
   }
 }
 

@@ -1,37 +1,9 @@
-// A tool stamp allocates nothing on the heap. The global operator new of this test program
-// counts its calls, and the stamps are made between two readings of the count.
+// A tool stamp allocates nothing on the heap. The stamps are made between two readings of the
+// count of the program's heap allocations.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "dirt/dirt_fixture.h"
-
-namespace {
-std::atomic<long> g_news{0};
-
-// Out of line, so that the compiler pairs no new expression with the free below.
-[[gnu::noinline]] void* counted_malloc(std::size_t n) noexcept {
-  ++g_news;
-  return std::malloc(n ? n : 1);
-}
-[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t n) {
-  if (void* p = counted_malloc(n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted_malloc(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted_malloc(n); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
+#include "heap_count.h"
 
 namespace mopli::test {
 namespace {
@@ -56,14 +28,14 @@ TEST_F(DirtTest, StampsAllocateNothing) {
 
   double removed = 0;
   int refused = 0;
-  long before = g_news;
+  long before = heap_allocations();
   for (float x = 20; x < 340; x += 20)
     for (DirtLayer* l : layers) {
       StampResult r = l->apply_tool(Tool::cloth, {x, 90}, 48, 0.34);
       removed += r.removed;
       refused += r.blocked != Refusal::none;
     }
-  long news = g_news - before;
+  long news = heap_allocations() - before;
   EXPECT_EQ(news, 0);
   EXPECT_GT(removed, 0);
   EXPECT_GT(rug.total, 0);
@@ -73,10 +45,10 @@ TEST_F(DirtTest, StampsAllocateNothing) {
   // Finishing a layer keeps a still of its mask: the count does see the heap.
   DirtLayer small;
   build(small, {}, {0, 0, 90, 90});
-  before = g_news;
+  before = heap_allocations();
   small.apply_tool(Tool::cloth, {45, 45}, 200, 100);
   EXPECT_TRUE(small.done);
-  EXPECT_GT(g_news - before, 0);
+  EXPECT_GT(heap_allocations() - before, 0);
 }
 
 }  // namespace

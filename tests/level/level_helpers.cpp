@@ -84,11 +84,11 @@ void empty_layer(DirtLayer& l) {
   l.recheck();
 }
 
-void clean_zone(LevelScreen& g, const std::string& zone) {
-  for (auto& [id, l] : g.layers)
-    if (l->zone == zone && !l->source && !l->done) empty_layer(*l);
-  for (auto& [id, it] : g.items)
-    if (it->entry->zone == zone && !it->removed) g._collect(*it, *g.targets.at(it->entry->target));
+void clean_zone(LevelRun& run, const std::string& zone) {
+  for (DirtLayer* l : run.zone_layers(zone))
+    if (!l->source && !l->done) empty_layer(*l);
+  for (const auto& [id, it] : run.items())
+    if (it.desc->zone == zone && !it.removed) run.put_away(id);
 }
 
 LevelShotTest::LevelShotTest() {

@@ -1,6 +1,6 @@
-// Items, drop targets and finds driven through the screen's press, motion and release:
-// which item a press lifts, dropping on the wrong and the right target, the lifted item that
-// uncovers a layer, the landing sounds, and a find under an item with its card.
+// Items, drop targets and finds driven through the run's press, motion and release and seen
+// on the screen: which item a press lifts, dropping on the wrong and the right target, the
+// lifted item that uncovers a layer, the landing sounds, and a find under an item with its card.
 #include <gmock/gmock.h>
 
 #include "level/level_widgets.h"
@@ -12,36 +12,40 @@ namespace {
 
 class Items : public LevelTest {
  protected:
-  LevelScreen& ready() {
+  LevelRun& ready() {
     gs->tips_seen.assign(TOOL_IDS.begin(), TOOL_IDS.end());
-    auto& s = enter({{"level", TOOL_LEVEL}});
-    s._go_focus("all", true);
-    s.hint_label->set_text("");
+    enter({{"level", TOOL_LEVEL}});
+    run().focus("all", true);
+    parts().hint_label->set_text("");
     step();  // lays out the targets
-    return s;
+    return run();
   }
-  void press(Vec2 w) { g->_on_press(w, g->_to_screen(w)); }
+  const LevelScreen::Parts& parts() const { return g->parts(); }
+  void press(Vec2 w) { run().press(w); }
+  // Lets go over the screen's top left corner, where no target stands.
+  void let_go() { run().release(g->to_world({0, 0})); }
   // Drags the lifted item to a screen point and lets go there.
   void drop_at(Vec2 screen) {
-    Vec2 w = g->_to_world(screen);
-    g->_on_drag(w, screen, 10);
-    g->_on_release(w, screen);
+    Vec2 w = g->to_world(screen);
+    run().drag(w);
+    run().release(w);
   }
   Vec2 target_centre(const std::string& id) {
-    DropTarget& t = *g->targets.at(id);
+    DropTarget& t = *parts().targets.at(id);
     return t.position + t.size * 0.5f;
   }
-  ItemSprite& item(const std::string& id) { return *g->items.at(id); }
-  std::string hint() const { return g->hint_label->text(); }
+  const RunItem& item(const std::string& id) { return run().items().at(id); }
+  Sprite& sprite(const std::string& id) { return *parts().items.at(id); }
+  std::string hint() const { return parts().hint_label->text(); }
 };
 
 TEST_F(Items, APressLiftsTheTopmostItemWithinFourteenPixelsOfItsBox) {
-  auto& s = ready();
+  auto& r = ready();
   press({740, 1500});  // where the mug and the cup overlap
-  ASSERT_NE(s.drag_item, nullptr);
-  EXPECT_EQ(s.drag_item->name, "cup");
-  EXPECT_TRUE(s.pressing);
-  s._on_release({740, 1500}, {0, 0});
+  ASSERT_NE(r.held(), nullptr);
+  EXPECT_EQ(r.held()->id(), "cup");
+  EXPECT_TRUE(r.pressing());
+  let_go();
 
   // The can's box, unturned: 56 wide and 93.3 high about (900, 1780).
   const float right = 900 + 28, bottom = 1780 + 56 * 120.0f / 72 / 2;
@@ -52,79 +56,83 @@ TEST_F(Items, APressLiftsTheTopmostItemWithinFourteenPixelsOfItsBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
     press(c.at);
-    EXPECT_EQ(s.drag_item == &item("can"), c.lifts);
-    s._on_release(c.at, {0, 0});
+    EXPECT_EQ(r.held() == &item("can"), c.lifts);
+    let_go();
     settle();
   }
   // The cup is turned by 40 degrees, but its box is not.
-  ItemSprite& cup = item("cup");
+  Sprite& cup = sprite("cup");
   Vec2 corner = cup.position + cup.size * cup.scale * 0.5f + Vec2{10, 10};
   press(corner);
-  EXPECT_EQ(s.drag_item, &cup);
+  EXPECT_EQ(r.held(), &item("cup"));
 }
 
 TEST_F(Items, TheWrongTargetNamesTheRightOneAndTheItemSpringsHome) {
-  auto& s = ready();
+  auto& r = ready();
   int64_t coins = gs->coins;
+  Sprite& can = sprite("can");
+  const Vec2 built = can.scale;  // never lifted yet: its scale as built
   press({900, 1780});
-  EXPECT_NEAR(item("can").scale.x, item("can").base_scale.x, 1e-6);
+  EXPECT_NEAR(can.scale.x, built.x, 1e-6);
   step(10);
-  EXPECT_NEAR(item("can").scale.x, item("can").base_scale.x * 1.15, 1e-4);
+  EXPECT_NEAR(can.scale.x, built.x * 1.15, 1e-4);
   drop_at(target_centre("basin") + Vec2{0, 70});  // inside the 30 pixels around the box
   EXPECT_EQ(hint(), "Lon nên để vào thùng rác.");
-  EXPECT_EQ(s.drag_item, nullptr);
+  EXPECT_EQ(r.held(), nullptr);
   settle();
-  EXPECT_EQ(item("can").position, item("can").home);
-  EXPECT_NEAR(item("can").scale.x, item("can").base_scale.x, 1e-6);
+  EXPECT_EQ(can.position, item("can").home);
+  EXPECT_NEAR(can.scale.x, built.x, 1e-6);
   EXPECT_FALSE(item("can").removed);
 
   // Dropped nowhere: home again, without a hint.
-  s.hint_label->set_text("");
+  parts().hint_label->set_text("");
   press({900, 1780});
   drop_at({540, 900});
   settle();
   EXPECT_EQ(hint(), "");
-  EXPECT_EQ(item("can").position, item("can").home);
+  EXPECT_EQ(can.position, item("can").home);
 
   press({900, 1780});
   drop_at(target_centre("bin"));
   EXPECT_TRUE(item("can").removed);
   EXPECT_EQ(gs->coins, coins + 5);
-  EXPECT_EQ(s.coins_earned, 5);
-  EXPECT_FALSE(s.targets.at("bin")->visible);  // no other item needs the bin
-  EXPECT_TRUE(s.targets.at("basin")->visible);
+  EXPECT_EQ(r.coins_earned, 5);
+  EXPECT_TRUE(parts().targets.at("bin")->visible);  // until the can has landed
+  EXPECT_TRUE(parts().targets.at("basin")->visible);
   settle();
-  EXPECT_FALSE(item("can").visible);
-  EXPECT_EQ(s._item_at({900, 1780}), nullptr);
+  EXPECT_FALSE(can.visible);
+  EXPECT_FALSE(parts().targets.at("bin")->visible);  // no other item needs the bin
+  press({900, 1780});  // nothing left there to lift
+  EXPECT_EQ(r.held(), nullptr);
 }
 
 TEST_F(Items, LeavingTheZoneWhileHoldingAnItemSendsItHome) {
-  auto& s = ready();
+  auto& r = ready();
   press({900, 1780});
-  s._on_drag({500, 900}, s._to_screen({500, 900}), 400);
-  s._go_room(true);
-  EXPECT_EQ(s.drag_item, nullptr);
+  r.drag({500, 900});
+  r.go_room(true);
+  EXPECT_EQ(r.held(), nullptr);
   settle();
-  EXPECT_EQ(item("can").position, item("can").home);
-  EXPECT_EQ(item("can").draw_above, 0);
+  EXPECT_EQ(sprite("can").position, item("can").home);
+  EXPECT_EQ(sprite("can").draw_above, 0);
 }
 
 TEST_F(Items, LiftingTheCoverUnlocksTheLayerOnce) {
-  auto& s = ready();
-  DirtLayer& covered = *s.layers.at("covered");
+  auto& r = ready();
+  DirtLayer& covered = *r.layers().at("covered");
   ASSERT_FALSE(covered.locked_by.empty());
   press({540, 1800});
   EXPECT_TRUE(covered.locked_by.empty());
   EXPECT_EQ(hint(), "Ồ! Có vụn dưới khăn ở bên dưới.");
-  s._on_release({540, 1800}, {0, 0});
+  let_go();
   settle();
-  s.hint_label->set_text("");
+  parts().hint_label->set_text("");
   press({540, 1800});
   EXPECT_EQ(hint(), "");
 }
 
 TEST_F(Items, TheLandingSoundFallsBackFromKindAndMaterialToThePickUpSound) {
-  auto& s = ready();
+  auto& r = ready();
   struct Case {
     const char *target, *material, *sound;
   } cases[] = {
@@ -134,23 +142,24 @@ TEST_F(Items, TheLandingSoundFallsBackFromKindAndMaterialToThePickUpSound) {
       {"shelf", "paper", "pick_paper"},    // a kind without sounds
       {"basket", "glass", "drop_basket"},  // no definition: the id is the kind
   };
-  for (const Case& c : cases) EXPECT_EQ(s._landing_sound(c.target, c.material), c.sound) << c.target << " " << c.material;
+  for (const Case& c : cases)
+    EXPECT_EQ(LevelScreen::landing_sound(r.desc(), c.target, c.material), c.sound) << c.target << " " << c.material;
 }
 
 TEST_F(Items, AFindUnderAnItemIsReachableOnceItsHostIsPutAwayAndSavedAtOnce) {
-  auto& s = ready();
-  ASSERT_EQ(s.pickups.size(), 1u);
-  FindSprite& find = *s.pickups[0];
-  Vec2 at = find.position;
-  EXPECT_EQ(s._pickup_at(at), nullptr);
+  auto& r = ready();
+  ASSERT_EQ(r.finds().size(), 1u);
+  const RunFind& find = r.finds()[0];
+  Vec2 at = find.pos;
 
   press(at);  // lifts the mug, which shows the find
-  EXPECT_EQ(s.drag_item, &item("mug"));
+  EXPECT_FALSE(find.taken);  // the mug at home covers it: the press does not reach it
+  EXPECT_EQ(r.held(), &item("mug"));
   EXPECT_TRUE(find.seen);
   EXPECT_EQ(hint(), "Có gì đó lấp lánh! Chạm để nhặt.");
-  s._on_release(at, {0, 0});
+  let_go();
   settle();
-  s.hint_label->set_text("");
+  parts().hint_label->set_text("");
   press(at);  // the mug is home again: the press lifts it, the find stays
   EXPECT_FALSE(find.taken);
   EXPECT_EQ(hint(), "");
@@ -160,8 +169,8 @@ TEST_F(Items, AFindUnderAnItemIsReachableOnceItsHostIsPutAwayAndSavedAtOnce) {
 
   press(at);
   EXPECT_TRUE(find.taken);
-  EXPECT_FALSE(s.pressing);
-  EXPECT_THAT(s.found, testing::ElementsAre("col_photo"));
+  EXPECT_FALSE(r.pressing());
+  EXPECT_THAT(r.found, testing::ElementsAre("col_photo"));
   EXPECT_THAT(gs->collection, testing::Contains("col_photo"));
   StateInputs in;
   in.data_dir = dir;
@@ -169,8 +178,9 @@ TEST_F(Items, AFindUnderAnItemIsReachableOnceItsHostIsPutAwayAndSavedAtOnce) {
   in.unix_time = [] { return int64_t(1773144000); };
   EXPECT_THAT(GameState(std::move(in)).collection, testing::Contains("col_photo"));  // saved already
 
+  Widget& root_ui = *parts().root_ui;
   Node* card = nullptr;
-  for (const auto& c : s.root_ui->children())
+  for (const auto& c : root_ui.children())
     if (c->name == "found_card") card = c.get();
   ASSERT_NE(card, nullptr);
   std::vector<std::string> texts;
@@ -179,9 +189,11 @@ TEST_F(Items, AFindUnderAnItemIsReachableOnceItsHostIsPutAwayAndSavedAtOnce) {
       for (const auto& l : part->children())
         if (auto* label = dynamic_cast<Label*>(l.get())) texts.push_back(label->text());
   EXPECT_THAT(texts, testing::ElementsAre("Tìm thấy kỷ vật!", "Ảnh bãi biển", testing::_));
-  EXPECT_EQ(s._pickup_at(at), nullptr);  // taken
+  press(at);  // taken: nothing there to pick up, the press starts a stroke
+  EXPECT_TRUE(r.pressing());
+  r.release(at);
   step(60 * 4);  // popped in, stayed 2.6 s, faded out
-  EXPECT_TRUE(std::none_of(s.root_ui->children().begin(), s.root_ui->children().end(),
+  EXPECT_TRUE(std::none_of(root_ui.children().begin(), root_ui.children().end(),
                            [](const auto& c) { return c->name == "found_card"; }));
 }
 

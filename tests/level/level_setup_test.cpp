@@ -36,16 +36,16 @@ VariedParts varied_parts(const LevelDesc& d) {
   for (const LevelItem& it : d.items) out.items.emplace_back(it.pos, it.rot);
   return out;
 }
-VariedParts varied_parts(const LevelScreen& g) { return varied_parts(g._desc); }
+VariedParts varied_parts(LevelScreen& g) { return varied_parts(g.run()->desc()); }
 
 TEST_F(LevelSetup, AnEmptyRequestOpensTheFirstRoomAsAFullRun) {
   auto& g = enter();
-  EXPECT_EQ(g.level_id, "level01");
-  EXPECT_EQ(g.run_mode, "full");
-  EXPECT_EQ(g.mode, "room");
+  EXPECT_EQ(run().request().level_id, "level01");
+  EXPECT_EQ(run_mode_id(run().request().mode), "full");
+  EXPECT_EQ(run().mode(), ScreenMode::room);
   LevelDesc file = read_level(gs->level_data("level01")).level;
   EXPECT_EQ(varied_parts(g), varied_parts(file));
-  EXPECT_EQ(g._desc.collectibles.size(), file.collectibles.size());
+  EXPECT_EQ(run().desc().collectibles.size(), file.collectibles.size());
   EXPECT_EQ(sound->music_name(), "music_level");
   EXPECT_TRUE(gs->pending.empty());  // read, not cleared
 }
@@ -53,55 +53,59 @@ TEST_F(LevelSetup, AnEmptyRequestOpensTheFirstRoomAsAFullRun) {
 TEST_F(LevelSetup, TheWorldIsBuiltInDrawingOrder) {
   gs->collection.clear();
   auto& g = enter({{"level", FIXTURE_LEVEL}});
-  const auto& kids = g.world->children();
+  const Node& world = *g.parts().world;
+  const auto& kids = world.children();
   ASSERT_FALSE(kids.empty());
   EXPECT_NE(dynamic_cast<BgExtend*>(kids.front().get()), nullptr);
   // Layers on the room picture, then each built prop followed by its layers (a residue right
   // after its parent); the prop without a picture and its layer are left out.
-  std::vector<std::string> names = child_names(*g.world);
+  std::vector<std::string> names = child_names(world);
   EXPECT_THAT(names, ElementsAre("bg_extend", "wall_dust", "floor_mud", "floor_dust", "tall_spots", "sofa", "sofa_stain",
                                  "sofa_stain_res", "sofa_locked", "cushion", "cushion_dust", "wet_fx", "finds",
                                  "items", "markers", "fx", "uv_light"));
-  EXPECT_THAT(child_names(*g.world->children()[12]), ElementsAre("col_photo"));  // the find with a host and picture
-  EXPECT_THAT(child_names(*g.world->children()[13]), ElementsAre("mug", "can", "apple", "cup"));
-  EXPECT_THAT(child_names(*g.world->children()[14]), ElementsAre("wide", "tall", "top", "floor"));
+  EXPECT_THAT(child_names(*kids[12]), ElementsAre("col_photo"));  // the find with a host and picture
+  EXPECT_THAT(child_names(*kids[13]), ElementsAre("mug", "can", "apple", "cup"));
+  EXPECT_THAT(child_names(*kids[14]), ElementsAre("wide", "tall", "top", "floor"));
 
   // The find lies 6 px under its host and 64 px on its longer side.
-  const FindSprite& find = *g.pickups.at(0);
+  ASSERT_EQ(run().finds().size(), 1u);
+  const Sprite& find = *g.parts().finds.at(run().finds().at(0).id);
   EXPECT_EQ(find.position, (Vec2{420, 1086}));
   EXPECT_NEAR(std::max(find.size.x, find.size.y) * find.scale.x, 64, 0.01);
-  const ItemSprite& apple = *g.items.at("apple");
+  const RunItem& apple = run().items().at("apple");
+  const Sprite& apple_sprite = *g.parts().items.at("apple");
   EXPECT_EQ(apple.home, (Vec2{720, 1752}));
-  EXPECT_NEAR(apple.rotation, 70 * 3.14159265f / 180, 1e-4);
-  EXPECT_NEAR(apple.size.x * apple.scale.x, 60, 0.01);
+  EXPECT_NEAR(apple_sprite.rotation, 70 * 3.14159265f / 180, 1e-4);
+  EXPECT_NEAR(apple_sprite.size.x * apple_sprite.scale.x, 60, 0.01);
   EXPECT_FALSE(apple.removed);
 
   // A prop by height, mirrored; its layer over "rect" [0, 0, 1, 1] covers its picture exactly.
-  const Sprite& cushion = *g.props.at("cushion");
+  const Sprite& cushion = *g.parts().props.at("cushion");
   EXPECT_TRUE(cushion.mirror_x);
   EXPECT_NEAR(cushion.size.y * cushion.scale.y, 120, 0.01);
-  const Rect2 r = g.layers.at("cushion_dust")->rect;
+  const Rect2 r = run().layers().at("cushion_dust")->rect;
   EXPECT_NEAR(r.size.y, 120, 0.01);
   EXPECT_NEAR(r.center().x, 812, 0.01);
   EXPECT_NEAR(r.center().y, 925, 0.01);
 }
 
-TEST_F(LevelSetup, LayersAreLinkedAndReportToTheScreen) {
-  auto& g = enter({{"level", FIXTURE_LEVEL}});
-  DirtLayer& mud = *g.layers.at("floor_mud");
-  DirtLayer& dust = *g.layers.at("floor_dust");
-  DirtLayer& stain = *g.layers.at("sofa_stain");
-  DirtLayer& foam = *g.layers.at("sofa_stain_res");
+TEST_F(LevelSetup, LayersAreLinkedAndReportToTheRun) {
+  enter({{"level", FIXTURE_LEVEL}});
+  const auto& layers = run().layers();
+  DirtLayer& mud = *layers.at("floor_mud");
+  DirtLayer& dust = *layers.at("floor_dust");
+  DirtLayer& stain = *layers.at("sofa_stain");
+  DirtLayer& foam = *layers.at("sofa_stain_res");
   EXPECT_EQ(mud.falls_to, &dust);
   EXPECT_EQ(dust.blocker, &mud);
-  EXPECT_EQ(g.layers.at("tall_spots")->falls_to, nullptr);  // names no built layer
+  EXPECT_EQ(layers.at("tall_spots")->falls_to, nullptr);  // names no built layer
   EXPECT_EQ(stain.residue, &foam);
   EXPECT_EQ(foam.source, &stain);
   EXPECT_EQ(foam.zone, "wide");
   EXPECT_EQ(foam.rect, stain.rect);
   EXPECT_EQ(foam.total, 0);
-  EXPECT_EQ(g.layer_notes.at("sofa_stain_res").tex, "dirt_foam");
-  for (auto& [id, l] : g.layers) {
+  EXPECT_EQ(run().desc().layer("sofa_stain_res")->tex, "dirt_foam");
+  for (auto& [id, l] : layers) {
     EXPECT_EQ(l->finished.connection_count(), 1u) << id;
     EXPECT_EQ(l->reopened.connection_count(), 1u) << id;
   }
@@ -113,11 +117,11 @@ TEST_F(LevelSetup, ZenRunsWithTheSameSeedBuildTheSameRoomWithoutFinds) {
     return varied_parts(*g);
   };
   VariedParts a = zen(77);
-  EXPECT_TRUE(g->pickups.empty());
-  EXPECT_TRUE(g->_desc.collectibles.empty());
-  Vec2 mug = g->items.at("mug")->position;
+  EXPECT_TRUE(run().finds().empty());
+  EXPECT_TRUE(run().desc().collectibles.empty());
+  Vec2 mug = g->parts().items.at("mug")->position;
   EXPECT_EQ(zen(77), a);
-  EXPECT_EQ(g->items.at("mug")->position, mug);
+  EXPECT_EQ(g->parts().items.at("mug")->position, mug);
   EXPECT_NE(zen(78), a);
   // The level's own description stays as it was.
   EXPECT_EQ(array_at(gs->level_data(FIXTURE_LEVEL), "collectibles").size(), 2u);
@@ -132,37 +136,38 @@ TEST_F(LevelSetup, TaskZonesComeFromZonesOrZoneAndKeepOnlyLevelZones) {
                  Case{R"({"zones": ["floor", "x", "wide", "floor"], "zone": "tall"})", {"floor", "wide"}},
                  Case{R"({})", {}}}) {
     enter(daily(parse_json(c.task)));
-    EXPECT_EQ(g->task_zones, c.zones) << c.task;
+    EXPECT_EQ(run().task_zones(), c.zones) << c.task;
   }
   // None of the task's zones in the level: every zone is done and no marker shows.
-  EXPECT_EQ(g->zones.size(), 4u);
-  for (auto& [id, z] : g->zones) {
+  EXPECT_EQ(run().zones().size(), 4u);
+  for (auto& [id, z] : run().zones()) {
     EXPECT_TRUE(z.done) << id;
-    EXPECT_FALSE(z.marker->visible) << id;
+    EXPECT_FALSE(g->parts().markers.at(id)->visible) << id;
   }
 }
 
 TEST_F(LevelSetup, JobRunsPlayOnlyTheTaskZones) {
   gs->collection.clear();
   auto& g = enter(daily({{"zones", {"wide", "floor"}}, {"seed", 9}, {"hard", 1.2}, {"collectible", "col_key"}}));
-  for (auto& [id, l] : g.layers) {
+  LevelRun& run = this->run();
+  for (auto& [id, l] : run.layers()) {
     bool task_zone = l->zone == "wide" || l->zone == "floor";
     EXPECT_EQ(l->total > 0, task_zone && !l->source) << id;
   }
-  EXPECT_DOUBLE_EQ(g.layers.at("sofa_stain")->hardness, 1.5 * 1.2);
-  EXPECT_DOUBLE_EQ(g.layers.at("floor_mud")->hardness, 1.2);
-  EXPECT_EQ(g.items.find("cup"), g.items.end());
-  EXPECT_EQ(g.items.size(), 3u);
-  EXPECT_TRUE(g.zones.at("tall").done);
-  EXPECT_FALSE(g.zones.at("tall").marker->visible);
-  EXPECT_FALSE(g.zones.at("wide").done);
-  EXPECT_TRUE(g.zones.at("wide").marker->visible);
+  EXPECT_DOUBLE_EQ(run.layers().at("sofa_stain")->hardness, 1.5 * 1.2);
+  EXPECT_DOUBLE_EQ(run.layers().at("floor_mud")->hardness, 1.2);
+  EXPECT_EQ(run.items().find("cup"), run.items().end());
+  EXPECT_EQ(run.items().size(), 3u);
+  EXPECT_TRUE(run.zones().at("tall").done);
+  EXPECT_FALSE(g.parts().markers.at("tall")->visible);
+  EXPECT_FALSE(run.zones().at("wide").done);
+  EXPECT_TRUE(g.parts().markers.at("wide")->visible);
   // The task's find hides under one of the kept items, and the task remembers its zone.
-  ASSERT_EQ(g.pickups.size(), 1u);
-  EXPECT_EQ(g.pickups[0]->col_id, "col_key");
-  const LevelCollectible& col = g._desc.collectibles.at(0);
+  ASSERT_EQ(run.finds().size(), 1u);
+  EXPECT_EQ(run.finds()[0].id, "col_key");
+  const LevelCollectible& col = run.desc().collectibles.at(0);
   std::string host = col.under;
-  EXPECT_EQ(g.keepsake_zone, g.items.at(host)->entry->zone);
+  EXPECT_EQ(run.find_zone(), run.items().at(host).desc->zone);
   // The same task builds the same room.
   VariedParts first = varied_parts(g);
   enter(daily({{"zones", {"wide", "floor"}}, {"seed", 9}, {"hard", 1.2}, {"collectible", "col_key"}}));
@@ -172,24 +177,24 @@ TEST_F(LevelSetup, JobRunsPlayOnlyTheTaskZones) {
 TEST_F(LevelSetup, AJobRunHidesNoFindAlreadyOwnedOrWithoutItems) {
   gs->collection = {"col_key"};
   enter(daily({{"zone", "wide"}, {"collectible", "col_key"}}));
-  EXPECT_TRUE(g->pickups.empty());
-  EXPECT_TRUE(g->keepsake_zone.empty());
+  EXPECT_TRUE(run().finds().empty());
+  EXPECT_TRUE(run().find_zone().empty());
   gs->collection.clear();
   enter(daily({{"zone", "top"}, {"collectible", "col_key"}}));  // the top zone holds no item
-  EXPECT_TRUE(g->pickups.empty());
-  EXPECT_TRUE(g->items.empty());
+  EXPECT_TRUE(run().finds().empty());
+  EXPECT_TRUE(run().items().empty());
 }
 
 TEST_F(LevelSetup, AFullRunSkipsFindsAlreadyOwned) {
   gs->collection = {"col_photo"};
   enter({{"level", FIXTURE_LEVEL}});
-  EXPECT_TRUE(g->pickups.empty());
+  EXPECT_TRUE(run().finds().empty());
 }
 
 TEST_F(LevelSetup, DecorationsOfThePlayerAndOfTheRunningEventStandInTheirRoom) {
   gs->owned_decor = {"decor_vase", "decor_fruitbowl", "decor_xmas_tree", "decor_nonexistent"};
   auto& g = enter();
-  std::vector<std::string> names = child_names(*g.world);
+  std::vector<std::string> names = child_names(*g.parts().world);
   EXPECT_THAT(names, testing::Contains("decor_vase"));
   EXPECT_THAT(names, testing::Not(testing::Contains("decor_fruitbowl")));  // another room's
   EXPECT_THAT(names, testing::Not(testing::Contains("decor_xmas_tree")));  // its event is not running
@@ -234,7 +239,7 @@ TEST_F(LevelSetup, TheTutorialIsWantedOnlyOnTheFirstFullRunOfTheFirstRoom) {
                         Case{"level02", "zen", true, {"--tutorial-probe"}, true}}) {
     gs->tutorial_done = c.done;
     enter({{"level", c.level}, {"mode", c.mode}}, c.args);
-    EXPECT_EQ(g->_tutorial_wanted(), c.wanted) << c.level << " " << c.mode << " " << c.done << " " << c.args.size();
+    EXPECT_EQ(g->tutorial_wanted(), c.wanted) << c.level << " " << c.mode << " " << c.done << " " << c.args.size();
   }
 }
 

@@ -28,24 +28,24 @@ TEST_F(LevelShot, FirstRoomInRoomAndFocusModesAndAJobRunOnOneZone) {
   if (app->headless()) GTEST_SKIP() << "no GL context";
   auto& g = enter({{"level", "level01"}});
   step(6);
-  EXPECT_NE(g.before_tex, nullptr);
+  EXPECT_NE(g.parts().before, nullptr);
   settle();
   Image room = shot("level01_room");
   ASSERT_FALSE(room.empty());
   EXPECT_TRUE(drawn(room, 540, 960));
   EXPECT_TRUE(drawn(room, 20, 900));  // the extender fills the band beside the room
 
-  g._go_focus("table");
+  run().focus("table");
   settle();
-  g._select_tool("cloth");
+  run().select_tool(Tool::cloth);
   settle();
   Image focus = shot("level01_focus_table");
   EXPECT_TRUE(drawn(focus, 540, 960));
 
-  auto& job = enter(daily({{"zone", "sofa"}, {"title", "Dọn ghế sofa"}}, "level01"));
+  enter(daily({{"zone", "sofa"}, {"title", "Dọn ghế sofa"}}, "level01"));
   step(6);
   settle();
-  EXPECT_EQ(job.cur_zone, "sofa");
+  EXPECT_EQ(run().cur_zone(), "sofa");
   EXPECT_TRUE(drawn(shot("level01_job_sofa"), 540, 960));
 }
 

@@ -5,6 +5,7 @@
 // a drop that misses, or a frame that fills far more than the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,13 +25,28 @@ class StrokeShot : public LevelShotTest {
     EXPECT_LT(st.overdraw(), 4.0) << name;
   }
   // The first layer of the level that the tool works on (a hidden one for the UV lamp).
-  DirtLayer* layer_for(const std::string& tool) {
-    for (auto& [id, l] : g->layers) {
-      bool takes = std::find(l->tools.begin(), l->tools.end(), parse_tool(tool)) != l->tools.end();
+  DirtLayer* layer_for(Tool tool) {
+    for (auto& [id, l] : run().layers()) {
+      bool takes = std::find(l->tools.begin(), l->tools.end(), tool) != l->tools.end();
       if (l->source || l->done || !l->locked_by.empty() || (l->blocker && !l->blocker->done)) continue;
-      if (tool == "uv" ? l->is_hidden : tool == "spray" ? l->needs_wet : takes && !l->is_hidden) return l;
+      if (tool == Tool::uv ? l->is_hidden : tool == Tool::spray ? l->needs_wet : takes && !l->is_hidden) return l;
     }
     return nullptr;
+  }
+  // Whether a press there would lift an item of the focused zone or pick up a find: within
+  // 14 pixels of an item's box, or 16 of a find's that no item at home covers.
+  bool taken_by_press(Vec2 p) {
+    for (const auto& [id, it] : run().items())
+      if (!it.removed && it.desc->zone == run().cur_zone() && it.box().grow(14).has_point(p)) return true;
+    for (const RunFind& f : run().finds()) {
+      if (f.taken || !f.box().grow(16).has_point(p)) continue;
+      bool covered = std::any_of(run().items().begin(), run().items().end(), [&](const auto& kv) {
+        const RunItem& it = kv.second;
+        return !it.removed && it.pos.distance_to(it.home) <= 8 && it.box().has_point(f.pos);
+      });
+      if (!covered) return true;
+    }
+    return false;
   }
   // Where a press on the layer starts a stroke: the point nearest its middle that lies on no
   // item and no find.
@@ -41,7 +57,7 @@ class StrokeShot : public LevelShotTest {
       for (int j = 1; j < 10; ++j) {
         Vec2 p = l.rect.pos + l.rect.size * Vec2{i / 10.0f, j / 10.0f};
         float d = p.distance_to(l.rect.center());
-        if (d < best_d && !g->_item_at(p) && !g->_pickup_at(p)) best = p, best_d = d;
+        if (d < best_d && !taken_by_press(p)) best = p, best_d = d;
       }
     return best;
   }
@@ -53,13 +69,9 @@ class StrokeShot : public LevelShotTest {
       float t = float(f) / 10.0f;
       return c + Vec2{amp * (std::fabs(std::fmod(t + 0.5f, 2.0f) - 1.0f) * 2 - 1), rise * float(f) / float(frames)};
     };
-    Vec2 w = at(0);
-    g->_on_press(w, g->_to_screen(w));
+    run().press(at(0));
     for (int f = 1; f <= frames; ++f) {
-      Vec2 prev = g->_to_screen(w);
-      w = at(f);
-      Vec2 s = g->_to_screen(w);
-      g->_on_drag(w, s, s.distance_to(prev));
+      run().drag(at(f));
       step();
     }
   }
@@ -69,49 +81,49 @@ TEST_F(StrokeShot, EachToolScrubbingItsDirt) {
   if (app->headless()) GTEST_SKIP() << "no GL context";
   gs->tips_seen.assign(TOOL_IDS.begin(), TOOL_IDS.end());
   struct Case {
-    const char *level, *tool;
-  } cases[] = {{"level01", "spray"}, {"level01", "cloth"},  {"level01", "sponge"}, {"level01", "vacuum"},
-               {"level08", "squeegee"}, {"level03", "uv"}, {"level13", "hose"}};
+    const char* level;
+    Tool tool;
+  } cases[] = {{"level01", Tool::spray},    {"level01", Tool::cloth}, {"level01", Tool::sponge}, {"level01", Tool::vacuum},
+               {"level08", Tool::squeegee}, {"level03", Tool::uv},    {"level13", Tool::hose}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.tool);
+    SCOPED_TRACE(tool_id(c.tool));
     enter({{"level", c.level}});
     step(4);
     DirtLayer* l = layer_for(c.tool);
     ASSERT_NE(l, nullptr);
-    g->_go_focus(l->zone, true);
-    g->_select_tool(c.tool);
+    run().focus(l->zone, true);
+    run().select_tool(c.tool);
     settle();
     double before = l->total;
     scrub(*l, 40);
-    save(std::string("stroke_") + c.tool);
-    if (std::string(c.tool) == "uv" || std::string(c.tool) == "spray") EXPECT_EQ(l->total, before);
+    save("stroke_" + std::string(tool_id(c.tool)));
+    if (c.tool == Tool::uv || c.tool == Tool::spray) EXPECT_EQ(l->total, before);
     else EXPECT_LT(l->total, before);
-    g->_on_release(g->last_world, g->_to_screen(g->last_world));
+    run().release(run().last_world());
   }
 
   // One app for every picture (see the room captures): the sofa's magazine hides a find.
   enter({{"level", "level01"}});
   step(4);
-  g->_go_focus("sofa", true);
+  run().focus("sofa", true);
   settle();
-  ItemSprite& mag = *g->items.at("magazine");
-  Vec2 from = mag.position;
-  g->_on_press(from, g->_to_screen(from));
-  DropTarget& bin = *g->targets.at("bin");
+  const RunItem& mag = run().items().at("magazine");
+  Vec2 from = mag.pos;
+  run().press(from);
+  DropTarget& bin = *g->parts().targets.at("bin");
   Vec2 over = bin.position + bin.size * 0.5f;
   for (int f = 1; f <= 20; ++f) {
-    Vec2 s = lerp(g->_to_screen(from), over, float(f) / 20);
-    g->_on_drag(g->_to_world(s), s, 30);
+    run().drag(g->to_world(lerp(g->to_screen(from), over, float(f) / 20)));
     step();
   }
   save("drag_over_bin");
-  g->_on_release(g->_to_world(over), over);
+  run().release(g->to_world(over));
   EXPECT_TRUE(mag.removed);
   settle();
-  ASSERT_FALSE(g->pickups.empty());
-  Vec2 find = g->pickups[0]->position;
-  g->_on_press(find, g->_to_screen(find));
-  EXPECT_TRUE(g->pickups[0]->taken);
+  ASSERT_FALSE(run().finds().empty());
+  const RunFind& find = run().finds()[0];
+  run().press(find.pos);
+  EXPECT_TRUE(find.taken);
   step(24);
   save("found_card");
 }

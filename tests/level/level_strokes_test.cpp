@@ -1,6 +1,6 @@
-// Strokes and tools driven through the screen's own press, motion and release: the hand's
-// hint, stamps along the path, refused stamps and their hints, wrong-tool hits, the spray's
-// pulses, the hose, upgrades, the UV lamp and wet marks.
+// Strokes and tools driven through the run's press, motion and release and seen on the
+// screen: the hand's hint, stamps along the path, refused stamps and their hints, wrong-tool
+// hits, the spray's pulses, the hose, upgrades, the UV lamp and wet marks.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -15,33 +15,30 @@ namespace {
 class Strokes : public LevelTest {
  protected:
   // The tool room focused, every first-use tip already seen, the tool selected.
-  LevelScreen& ready(const std::string& t) {
+  LevelRun& ready(Tool t) {
     gs->tips_seen.assign(TOOL_IDS.begin(), TOOL_IDS.end());
-    auto& s = enter({{"level", TOOL_LEVEL}});
-    s._go_focus("all", true);
-    s._select_tool(t);
-    s.hint_label->set_text("");
-    return s;
+    enter({{"level", TOOL_LEVEL}});
+    run().focus("all", true);
+    run().select_tool(t);
+    g->parts().hint_label->set_text("");
+    return run();
   }
-  void press(Vec2 w) { g->_on_press(w, g->_to_screen(w)); }
-  void drag(Vec2 w) {
-    Vec2 s = g->_to_screen(w);
-    g->_on_drag(w, s, s.distance_to(g->_to_screen(g->last_world)));
-  }
-  void release(Vec2 w) { g->_on_release(w, g->_to_screen(w)); }
+  const LevelScreen::Parts& parts() const { return g->parts(); }
+  void press(Vec2 w) { run().press(w); }
+  void drag(Vec2 w) { run().drag(w); }
+  void release(Vec2 w) { run().release(w); }
   void stroke(std::initializer_list<Vec2> path) {
     press(*path.begin());
     for (auto it = path.begin() + 1; it != path.end(); ++it) drag(*it);
     release(*(path.end() - 1));
   }
-  // Lets the hint throttle forget what it showed.
+  // Steps past the hint throttle (4 s before a key shows again), then clears the hint.
   void forget_hints() {
-    g->hint_cd = 0;
-    g->_hint_keys.clear();
-    g->hint_label->set_text("");
+    step(41, 0.1);
+    g->parts().hint_label->set_text("");
   }
-  std::string hint() const { return g->hint_label->text(); }
-  DirtLayer& layer(const std::string& id) { return *g->layers.at(id); }
+  std::string hint() const { return g->parts().hint_label->text(); }
+  DirtLayer& layer(const std::string& id) { return *run().layers().at(id); }
   static int cell_of(const DirtLayer& l, Vec2 p) {
     return int((p.y - l.rect.pos.y) / DirtLayer::CELL) * l.gw + int((p.x - l.rect.pos.x) / DirtLayer::CELL);
   }
@@ -60,53 +57,53 @@ class Strokes : public LevelTest {
 };
 
 TEST_F(Strokes, TheHandShowsItsHintOnceAndNoCursor) {
-  auto& s = ready("hand");
+  auto& r = ready(Tool::hand);
   press({540, 560});
-  EXPECT_TRUE(s.pressing);
-  EXPECT_FALSE(s.cursor->visible);
+  EXPECT_TRUE(r.pressing());
+  EXPECT_FALSE(parts().cursor->visible);
   EXPECT_EQ(hint(), "Tay dùng để nhặt đồ. Chọn dụng cụ bên dưới để lau chùi nhé!");
   release({540, 560});
-  s.hint_label->set_text("");
+  parts().hint_label->set_text("");
   step(120);  // 2 s: past the gap between hints, within the same key's 4 s
   press({540, 560});
   EXPECT_EQ(hint(), "");
-  EXPECT_EQ(s.hints_shown, 1);
+  EXPECT_EQ(r.hints_shown, 1);
 }
 
 TEST_F(Strokes, StampsAreLaidEveryStepAtMostTenAMotion) {
   const float step = 0.42f * 48;
-  auto pts = LevelScreen::_stamp_points({0, 300}, {1000, 300}, step);
+  auto pts = LevelRun::stamp_points({0, 300}, {1000, 300}, step);
   ASSERT_EQ(pts.size(), 10u);
   EXPECT_EQ(pts.back(), (Vec2{1000, 300}));
   EXPECT_NEAR(pts[0].x, 100, 1e-3);
-  EXPECT_TRUE(LevelScreen::_stamp_points({0, 0}, {8, 0}, step).empty());
-  EXPECT_EQ(LevelScreen::_stamp_points({0, 0}, {24, 0}, step).size(), 1u);
+  EXPECT_TRUE(LevelRun::stamp_points({0, 0}, {8, 0}, step).empty());
+  EXPECT_EQ(LevelRun::stamp_points({0, 0}, {24, 0}, step).size(), 1u);
 
-  // On the screen: a long motion ends on the finger; short ones wait until they span a step.
-  auto& s = ready("cloth");
+  // In a run: a long motion ends on the finger; short ones wait until they span a step.
+  auto& r = ready(Tool::cloth);
   press({40, 300});
   drag({1040, 300});
-  EXPECT_EQ(s.last_world, (Vec2{1040, 300}));
+  EXPECT_EQ(r.last_world(), (Vec2{1040, 300}));
   release({1040, 300});
   press({200, 200});
   drag({208, 200});
   drag({216, 200});
-  EXPECT_EQ(s.last_world, (Vec2{200, 200}));
+  EXPECT_EQ(r.last_world(), (Vec2{200, 200}));
   drag({224, 200});
-  EXPECT_EQ(s.last_world, (Vec2{224, 200}));
+  EXPECT_EQ(r.last_world(), (Vec2{224, 200}));
 }
 
 TEST_F(Strokes, AWrongToolCountsOncePerLayerAndPointsAtTheRightOne) {
-  auto& s = ready("sponge");
+  auto& r = ready(Tool::sponge);
   // A stroke that took dirt first (the dry stain gives a little) counts no wrong hit on the dust.
   stroke({dirtiest("stain"), {500, 250}, {300, 250}});
-  EXPECT_EQ(s.wrong_hits, 0);
+  EXPECT_EQ(r.wrong_hits, 0);
   forget_hints();
 
   stroke({{300, 300}, {340, 300}});
-  EXPECT_EQ(s.wrong_hits, 1);
+  EXPECT_EQ(r.wrong_hits, 1);
   EXPECT_EQ(hint(), "Bụi mịn cần dùng: Khăn lau");
-  ToolButton& cloth = *s.tool_buttons.at("cloth");
+  ToolButton& cloth = *parts().tool_buttons.at("cloth");
   EXPECT_NE(cloth.pulse_anim, 0u);
   step(6);  // 0.1 s into the first swell
   EXPECT_GT(cloth.icon->scale.x, 1.1f);
@@ -115,37 +112,37 @@ TEST_F(Strokes, AWrongToolCountsOncePerLayerAndPointsAtTheRightOne) {
 
   forget_hints();
   stroke({{300, 300}, {300, 380}});
-  EXPECT_EQ(s.wrong_hits, 1);  // the same layer and tool again
+  EXPECT_EQ(r.wrong_hits, 1);  // the same layer and tool again
   EXPECT_EQ(hint(), "Bụi mịn cần dùng: Khăn lau");
 }
 
 TEST_F(Strokes, TheFirstReasonPresentChoosesTheHint) {
-  ready("cloth");
+  auto& r = ready(Tool::cloth);
   struct Case {
-    std::string tool;
+    Tool tool;
     Vec2 at;
     std::string hint;
   } cases[] = {
-      {"cloth", dirtiest("grime"), "Có đồ vật đang che vết bẩn. Nhấc nó lên trước nhé!"},  // locked and wrong tool
-      {"vacuum", dirtiest("film"), "Phải xử lý màng xà phòng trước đã."},                // under and wrong tool
-      {"cloth", dirtiest("germs"), "Bề mặt trông sạch… nhưng có thể vẫn còn vi khuẩn vô hình. Thử soi đèn UV!"},
-      {"sponge", dirtiest("stain"), ""},  // dry, but a little still comes off: no hint
-      {"cloth", dirtiest("dust"), ""},    // dirt removed
+      {Tool::cloth, dirtiest("grime"), "Có đồ vật đang che vết bẩn. Nhấc nó lên trước nhé!"},  // locked and wrong tool
+      {Tool::vacuum, dirtiest("film"), "Phải xử lý màng xà phòng trước đã."},                // under and wrong tool
+      {Tool::cloth, dirtiest("germs"), "Bề mặt trông sạch… nhưng có thể vẫn còn vi khuẩn vô hình. Thử soi đèn UV!"},
+      {Tool::sponge, dirtiest("stain"), ""},  // dry, but a little still comes off: no hint
+      {Tool::cloth, dirtiest("dust"), ""},    // dirt removed
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.tool + " at " + std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+    SCOPED_TRACE(std::string(tool_id(c.tool)) + " at " + std::to_string(c.at.x) + "," + std::to_string(c.at.y));
     forget_hints();
-    g->_select_tool(c.tool);
-    g->hint_label->set_text("");
+    r.select_tool(c.tool);
+    parts().hint_label->set_text("");
     stroke({c.at});
     EXPECT_EQ(hint(), c.hint);
   }
-  EXPECT_EQ(g->wrong_hits, 0);  // a wrong tool under a lock or a blocker is not counted
+  EXPECT_EQ(r.wrong_hits, 0);  // a wrong tool under a lock or a blocker is not counted
 
   // Dry and very hard: a stamp that takes almost nothing asks for the spray.
   forget_hints();
-  g->_select_tool("sponge");
-  g->hint_label->set_text("");
+  r.select_tool(Tool::sponge);
+  parts().hint_label->set_text("");
   layer("stain").hardness = 40;
   stroke({dirtiest("stain")});
   EXPECT_EQ(hint(), "Vết bẩn cứng đầu! Xịt dung dịch trước rồi mới chà.");
@@ -153,16 +150,17 @@ TEST_F(Strokes, TheFirstReasonPresentChoosesTheHint) {
 
 TEST_F(Strokes, TheSprayPulsesEveryPeriodWhileHeldAndWetsUnscaled) {
   gs->tool_levels["spray"] = 3;
-  auto& s = ready("spray");
+  ready(Tool::spray);
+  WetMarks& wet = *parts().wet_fx;
   Vec2 p = dirtiest("stain");
   press(p);
   std::vector<double> pulses{0};
-  int marks = s.wet_fx->count();
+  int marks = wet.count();
   EXPECT_EQ(marks, 1);
   for (int f = 1; f <= 60; ++f) {
     step();
-    if (s.wet_fx->count() != marks) {
-      marks = s.wet_fx->count();
+    if (wet.count() != marks) {
+      marks = wet.count();
       pulses.push_back(f * App::FRAME_SEC);
     }
   }
@@ -183,8 +181,8 @@ TEST_F(Strokes, UpgradesWidenAndStrengthenTheStampButNotTheSpraysWater) {
     SCOPED_TRACE(c.level);
     gs->tool_levels["cloth"] = c.level;
     gs->tool_levels["spray"] = c.level;
-    auto& s = ready("cloth");
-    EXPECT_NEAR(s._tool_radius("cloth"), c.radius, 1e-3);
+    auto& r = ready(Tool::cloth);
+    EXPECT_NEAR(r.tool_radius(Tool::cloth), c.radius, 1e-3);
     DirtLayer& dust = layer("dust");
     Vec2 p = dirtiest("dust");
     std::vector<float> before = dust.amount;
@@ -196,7 +194,7 @@ TEST_F(Strokes, UpgradesWidenAndStrengthenTheStampButNotTheSpraysWater) {
       beyond_48 |= dust.amount[k] < before[k] && cell_centre(dust, int(k)).distance_to(p) > 48;
     EXPECT_EQ(beyond_48, c.level == 3);
 
-    s._select_tool("spray");
+    r.select_tool(Tool::spray);
     Vec2 q = dirtiest("stain");
     stroke({q});
     EXPECT_NEAR(layer("stain").wet[cell_of(layer("stain"), q)], 0.7, 1e-4);
@@ -204,7 +202,7 @@ TEST_F(Strokes, UpgradesWidenAndStrengthenTheStampButNotTheSpraysWater) {
 }
 
 TEST_F(Strokes, TheHoseStampsEveryFrameWhileHeldStill) {
-  auto& s = ready("hose");
+  auto& r = ready(Tool::hose);
   DirtLayer& mud = layer("mud");
   Vec2 p = dirtiest("mud");
   press(p);
@@ -214,38 +212,40 @@ TEST_F(Strokes, TheHoseStampsEveryFrameWhileHeldStill) {
     EXPECT_LT(mud.total, before) << "frame " << f;
     before = mud.total;
   }
-  EXPECT_EQ(s.last_world, p);
+  EXPECT_EQ(r.last_world(), p);
   release(p);
   step();
   EXPECT_EQ(mud.total, before);
 }
 
 TEST_F(Strokes, TheUvLampRevealsGermsWithOneHintAndGlows) {
-  auto& s = ready("uv");
+  auto& r = ready(Tool::uv);
+  Sprite& glow = *parts().uv_light;
   press(dirtiest("germs"));
   EXPECT_EQ(hint(), "Thấy rồi! Vi khuẩn phát sáng dưới đèn UV. Xịt khử khuẩn rồi lau sạch.");
   step(10);
-  EXPECT_GT(s.uv_light->modulate.a, 0.5f);
-  EXPECT_EQ(s.uv_light->position, dirtiest("germs"));
+  EXPECT_GT(glow.modulate.a, 0.5f);
+  EXPECT_EQ(glow.position, dirtiest("germs"));
   release(dirtiest("germs"));
+  step(20);
+  EXPECT_LT(glow.modulate.a, 0.01f);
   forget_hints();
   stroke({dirtiest("germs")});  // the same germs again: nothing newly seen
   EXPECT_EQ(hint(), "");
-  step(20);
-  EXPECT_LT(s.uv_light->modulate.a, 0.01f);
   // Once seen, the germs come off with their tool.
-  s._select_tool("cloth");
+  r.select_tool(Tool::cloth);
   double before = layer("germs").total;
   stroke({dirtiest("germs")});
   EXPECT_LT(layer("germs").total, before);
 }
 
 TEST_F(Strokes, WetMarksKeepToSeventyAndAreWipedByWipingTools) {
-  auto& s = ready("cloth");
-  WetMarks& marks = *s.wet_fx;
-  for (int i = 0; i < 70; ++i) s._wet_stamp({100, 1800}, 95);
+  ready(Tool::cloth);
+  WetMarks& marks = *parts().wet_fx;
+  Rng rng(7);
+  for (int i = 0; i < 70; ++i) marks.stamp({100, 1800}, 95, rng);
   const Node* oldest = marks.children().front().get();
-  s._wet_stamp({900, 200}, 95);
+  marks.stamp({900, 200}, 95, rng);
   EXPECT_EQ(marks.count(), 70);
   EXPECT_TRUE(oldest->is_queued_for_deletion());
   step();
@@ -262,20 +262,21 @@ TEST_F(Strokes, WetMarksKeepToSeventyAndAreWipedByWipingTools) {
 }
 
 TEST_F(Strokes, TheVacuumHumsAndLeavingTheZoneStopsIt) {
-  auto& s = ready("vacuum");
+  auto& r = ready(Tool::vacuum);
+  CursorSprite& cursor = *parts().cursor;
   press({300, 1150});
-  EXPECT_TRUE(s._vac_on);
-  EXPECT_TRUE(s.cursor->visible);
-  Vec2 at = s.cursor->position;
+  EXPECT_TRUE(g->tool_sounds().vacuum_on);
+  EXPECT_TRUE(cursor.visible);
+  Vec2 at = cursor.position;
   step();
-  EXPECT_EQ(s._grit, 4);  // crumbs under the nozzle crackle: three a frame, the rest capped
+  EXPECT_EQ(g->tool_sounds().crumbs_due, 4);  // crumbs under the nozzle crackle: three a frame, the rest capped
   step(30);
-  EXPECT_LE(std::abs(s.cursor->position.x - at.x), 1.2f);  // shakes about the finger, never drifts
-  EXPECT_LE(std::abs(s.cursor->position.y - at.y), 1.2f);
-  s._go_room(true);
-  EXPECT_FALSE(s._vac_on);
-  EXPECT_FALSE(s.cursor->visible);
-  EXPECT_FALSE(s.pressing);
+  EXPECT_LE(std::abs(cursor.position.x - at.x), 1.2f);  // shakes about the finger, never drifts
+  EXPECT_LE(std::abs(cursor.position.y - at.y), 1.2f);
+  r.go_room(true);
+  EXPECT_FALSE(g->tool_sounds().vacuum_on);
+  EXPECT_FALSE(cursor.visible);
+  EXPECT_FALSE(r.pressing());
 }
 
 }  // namespace

@@ -30,17 +30,25 @@ class ResultShot : public LevelShotTest {
     auto& g = enter(std::move(request));
     step(6);
     settle();
-    g.wrong_hits = wrong_hits;
-    if (hint) g._maybe_hint("tool", "Khăn lau cần dùng: Khăn lau");
-    for (const LevelZone& z : g._desc.zones)
-      if (!g.zones.at(z.id).done) clean_zone(g, z.id);
-    for (int i = 0; i < 60 && !g.result; ++i) step(1, 0.1);
-    EXPECT_NE(g.result, nullptr) << name;
-    if (!g.result) return nullptr;
-    EXPECT_NE(g.result->view, nullptr) << name;
+    LevelRun& run = this->run();
+    run.wrong_hits = wrong_hits;
+    if (hint) {  // the hand pressed in the focused zone: a throttled hint
+      step(int(4.1 / App::FRAME_SEC));  // once the opening message has had its time
+      Vec2 at = run.desc().zone(run.cur_zone())->view.center();
+      run.press(at);
+      run.release(at);
+      EXPECT_EQ(run.hints_shown, 1) << name;
+    }
+    for (const LevelZone& z : run.desc().zones)
+      if (!run.zones().at(z.id).done) clean_zone(run, z.id);
+    ResultScreen* const& result = g.parts().result;
+    for (int i = 0; i < 60 && !result; ++i) step(1, 0.1);
+    EXPECT_NE(result, nullptr) << name;
+    if (!result) return nullptr;
+    EXPECT_NE(result->view, nullptr) << name;
     step(21, 0.1);
     save(name);
-    return g.result;
+    return result;
   }
 };
 

@@ -24,6 +24,8 @@ using namespace mopli;
 
 namespace {
 
+const std::string BIG(1 << 20, 'x');
+
 const std::string PACK = [] {
   std::string s(256 * 1024, '\0');
   for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char>(i * 7 + i / 1024);
@@ -97,6 +99,11 @@ class LoopbackServer {
                      "3\r\nabc\r\n3\r\ndef\r\n0\r\n\r\n"},
         {"/broken", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nonly ten.."},
         {"/pack", response("200 OK", PACK)},
+        {"/big", response("200 OK", BIG)},
+        {"/big-unannounced", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + BIG},
+        {"/hop1", "HTTP/1.1 302 Found\r\nLocation: /hop2\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+        {"/hop2", "HTTP/1.1 302 Found\r\nLocation: /hop3\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+        {"/hop3", "HTTP/1.1 302 Found\r\nLocation: /moved\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
     };
     std::unique_lock lock(mu_);
     if (auto it = FIXED.find(path); it != FIXED.end()) {
@@ -135,6 +142,27 @@ class LoopbackServer {
   bool stop_ = false;
   bool gate_open_ = false;
 };
+
+HttpOptions timeout(double sec) {
+  HttpOptions o;
+  o.timeout_sec = sec;
+  return o;
+}
+HttpOptions capped(int64_t max_bytes) {
+  HttpOptions o;
+  o.max_bytes = max_bytes;
+  return o;
+}
+HttpOptions redirects(int n) {
+  HttpOptions o;
+  o.max_redirects = n;
+  return o;
+}
+HttpOptions https_only() {
+  HttpOptions o;
+  o.https_only = true;
+  return o;
+}
 
 // Polls as the main loop would, until the request is done or a generous bound passes.
 template <class Until>
@@ -186,7 +214,7 @@ TEST_F(HttpTest, GetIntoMemory) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    auto req = Http::get(server_.url(c.path), 5.0);
+    auto req = Http::get(server_.url(c.path), timeout(5.0));
     EXPECT_FALSE(req->done());
     finish(*req);
     ASSERT_TRUE(req->done());
@@ -214,7 +242,7 @@ TEST_F(HttpTest, FailuresEndWithAnError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
-    auto req = Http::get(c.url, 0.3);
+    auto req = Http::get(c.url, timeout(0.3));
     finish(*req);
     ASSERT_TRUE(req->done());
     EXPECT_NE(req->error(), "");
@@ -225,7 +253,7 @@ TEST_F(HttpTest, FailuresEndWithAnError) {
 }
 
 TEST_F(HttpTest, DownloadStreamsIntoPartFileThenReplacesTarget) {
-  auto req = Http::download(server_.url("/pack-held"), target().string(), 5.0, sha256_hex(PACK));
+  auto req = Http::download(server_.url("/pack-held"), target().string(), timeout(5.0), sha256_hex(PACK));
   auto half = static_cast<int64_t>(PACK.size() / 2);
   poll_until([&] { return req->received() >= half; });
   EXPECT_FALSE(req->done());
@@ -259,7 +287,7 @@ TEST_F(HttpTest, FailedDownloadLeavesTargetAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    auto req = Http::download(server_.url(c.path), target().string(), 0.3, c.sha256);
+    auto req = Http::download(server_.url(c.path), target().string(), timeout(0.3), c.sha256);
     finish(*req);
     ASSERT_TRUE(req->done());
     EXPECT_FALSE(req->ok());
@@ -269,17 +297,71 @@ TEST_F(HttpTest, FailedDownloadLeavesTargetAsItWas) {
     EXPECT_FALSE(fs::exists(part()));
   }
 
-  auto unwritable = Http::download(server_.url("/pack"), (dir_ / "no/such/dir/pack.zip").string(), 5.0, "");
+  auto unwritable = Http::download(server_.url("/pack"), (dir_ / "no/such/dir/pack.zip").string(), timeout(5.0), "");
   EXPECT_TRUE(unwritable->done());  // cannot be started: done at once
   EXPECT_NE(unwritable->error(), "");
 }
 
 TEST_F(HttpTest, DestroyingCancelsAndRemovesPartFile) {
-  auto req = Http::download(server_.url("/pack-held"), target().string(), 5.0, sha256_hex(PACK));
+  auto req = Http::download(server_.url("/pack-held"), target().string(), timeout(5.0), sha256_hex(PACK));
   poll_until([&] { return req->received() > 0; });
   ASSERT_FALSE(req->done());
   req.reset();
   EXPECT_FALSE(fs::exists(part()));
   EXPECT_EQ(read_file(target()), "old pack");
   Http::poll();  // nothing left to advance
+}
+
+TEST_F(HttpTest, OptionsBoundWhatIsFetched) {
+  constexpr int64_t CAP = 64 * 1024;
+  struct Case {
+    const char* path;
+    HttpOptions opts;
+    HttpFailure failure;
+    int status;
+  };
+  const Case cases[] = {
+      {"/big", capped(CAP), HttpFailure::too_large, 200},  // refused by its announced size
+      {"/big-unannounced", capped(CAP), HttpFailure::too_large, 200},
+      {"/big", capped(int64_t(BIG.size())), HttpFailure::none, 200},
+      {"/hop2", redirects(3), HttpFailure::none, 200},  // three redirects
+      {"/hop1", redirects(3), HttpFailure::network, 302},
+      {"/ok", https_only(), HttpFailure::network, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto req = Http::get(server_.url(c.path), c.opts);
+    finish(*req);
+    ASSERT_TRUE(req->done());
+    EXPECT_EQ(req->failure(), c.failure) << req->error();
+    EXPECT_EQ(req->error().empty(), c.failure == HttpFailure::none);
+    EXPECT_EQ(req->status(), c.status);
+    if (c.opts.max_bytes >= 0) {
+      EXPECT_LE(static_cast<int64_t>(req->body().size()), c.opts.max_bytes);
+    }
+  }
+
+  // A download beyond the cap keeps nothing: the part file goes and the target stays.
+  auto dl = Http::download(server_.url("/big-unannounced"), target().string(), capped(CAP), sha256_hex(BIG));
+  finish(*dl);
+  EXPECT_EQ(dl->failure(), HttpFailure::too_large);
+  EXPECT_LE(dl->received(), CAP);
+  EXPECT_EQ(read_file(target()), "old pack");
+  EXPECT_FALSE(fs::exists(part()));
+}
+
+TEST_F(HttpTest, AcceptCheckSeesThePartFileAndCanRefuseIt) {
+  for (bool take : {false, true}) {
+    std::string seen;
+    auto req = Http::download(server_.url("/pack"), target().string(), {}, sha256_hex(PACK), [&](const std::string& p) {
+      seen = read_file(p);
+      return take;
+    });
+    finish(*req);
+    EXPECT_TRUE(seen == PACK);
+    EXPECT_EQ(req->ok(), take);
+    EXPECT_EQ(req->failure(), take ? HttpFailure::none : HttpFailure::rejected);
+    EXPECT_FALSE(fs::exists(part()));
+    EXPECT_EQ(read_file(target()) == PACK, take);
+  }
 }

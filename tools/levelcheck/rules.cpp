@@ -17,22 +17,60 @@ constexpr float FIND_DROP = 6;
 constexpr Vec2 SCREEN{1080, 1920};
 constexpr Rect2 TARGET_BOX{-10, -10, 144, 160};
 
-void check_items_clear_of_targets(const LevelDesc& d, const LevelZone& z, std::vector<LevelProblem>& out) {
-  std::vector<std::string> shown;  // the targets the zone's items need, in drop order
+// The targets the zone's items need, in drop order: the slots they are dealt when the zone
+// opens with every item in place.
+std::vector<std::string> targets_of(const LevelDesc& d, const LevelZone& z) {
+  std::vector<std::string> shown;
   for (const auto& t : d.drops)
     if (std::any_of(d.items.begin(), d.items.end(),
                     [&](const LevelItem& it) { return it.zone == z.id && it.target == t.id; }))
       shown.push_back(t.id);
+  return shown;
+}
+
+Rect2 target_box(size_t slot) {
+  return {framing::target_slot(SCREEN, framing::BOTTOM_H, slot) + TARGET_BOX.pos, TARGET_BOX.size};
+}
+
+void check_items_clear_of_targets(const LevelDesc& d, const LevelZone& z, std::vector<LevelProblem>& out) {
+  std::vector<std::string> shown = targets_of(d, z);
   auto cam = framing::fit(SCREEN, z.view, framing::TOP_H, framing::BOTTOM_H, d.world);
   if (!cam) return;
   for (const auto& it : d.items) {
     if (it.zone != z.id) continue;
     Vec2 s = cam->to_screen(it.pos, SCREEN);
-    for (size_t k = 0; k < shown.size(); ++k) {
-      Rect2 box{framing::target_slot(SCREEN, framing::BOTTOM_H, k) + TARGET_BOX.pos, TARGET_BOX.size};
-      if (box.has_point(s))
+    for (size_t k = 0; k < shown.size(); ++k)
+      if (target_box(k).has_point(s))
         out.push_back({"items[" + it.id + "].pos", "behind the drop target \"" + shown[k] + "\" in focus mode"});
-    }
+  }
+}
+
+using PropRects = std::map<std::string, Rect2>;
+
+std::optional<Rect2> layer_rect(const LevelLayer& l, const PropRects& props) {
+  auto prop = props.find(l.on);
+  return l.world_rect_on(prop == props.end() ? std::nullopt : std::optional(prop->second));
+}
+
+// Dirt the player must clean may not lie under a target: no slot a target of the zone may
+// stand in overlaps a layer's rectangle as the zone is framed. A zone reopened after some of its
+// items were put away deals the targets still needed from the first slot again, so the k-th
+// target of the zone may stand in any of the slots 0 to k.
+void check_layers_clear_of_targets(const LevelDesc& d, const LevelZone& z, const PropRects& props,
+                                   std::vector<LevelProblem>& out) {
+  std::vector<std::string> shown = targets_of(d, z);
+  auto cam = framing::fit(SCREEN, z.view, framing::TOP_H, framing::BOTTOM_H, d.world);
+  if (!cam) return;
+  for (const auto& l : d.layers) {
+    auto r = l.zone == z.id ? layer_rect(l, props) : std::nullopt;
+    if (!r) continue;
+    Vec2 a = cam->to_screen(r->pos, SCREEN);
+    Rect2 on_screen{a, cam->to_screen(r->end(), SCREEN) - a};
+    size_t first = 0;  // the first slot over the layer; every target that may take it covers it
+    while (first < shown.size() && !target_box(first).intersects(on_screen)) ++first;
+    for (size_t k = first; k < shown.size(); ++k)
+      out.push_back({"zones[" + z.id + "]",
+                     "the drop target \"" + shown[k] + "\" covers layer \"" + l.id + "\" in focus mode"});
   }
 }
 
@@ -46,7 +84,7 @@ void check_tools(const LevelDesc& d, const LevelLayer& l, const std::string& at,
 }  // namespace
 
 void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<LevelProblem>& out) {
-  std::map<std::string, Rect2> prop_rects;
+  PropRects prop_rects;
   for (const auto& p : d.props) {
     Vec2 px = content.picture_size(p.tex);
     if (px.x > 0) prop_rects[p.id] = p.displayed(px);
@@ -65,8 +103,7 @@ void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<L
       if (!revealed) out.push_back({at + "locked_by", "no item of zone \"" + l.zone + "\" reveals this layer"});
     }
     const LevelZone* z = d.zone(l.zone);
-    auto prop = prop_rects.find(l.on);
-    auto r = l.world_rect_on(prop == prop_rects.end() ? std::nullopt : std::optional(prop->second));
+    auto r = layer_rect(l, prop_rects);
     if (z && r && !r->intersects(z->view)) out.push_back({at + "zone", "the layer lies outside the zone's view"});
   }
   for (const auto& it : d.items) {
@@ -88,6 +125,7 @@ void check_playable(const LevelDesc& d, const ContentDir& content, std::vector<L
     std::string at = "zones[" + z.id + "].";
     if (!used_zones.count(z.id)) out.push_back({"zones[" + z.id + "]", "the zone holds no layer and no item"});
     check_items_clear_of_targets(d, z, out);
+    check_layers_clear_of_targets(d, z, prop_rects, out);
     if (!Rect2({0, 0}, d.world).has_point(z.marker)) out.push_back({at + "marker", "outside the room"});
     for (size_t j = 0; j < i; ++j) {
       if (z.marker.distance_to(d.zones[j].marker) < MARKER_GAP)

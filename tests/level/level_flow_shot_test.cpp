@@ -1,0 +1,59 @@
+// The glints over the last specks of a nearly clean zone, drawn by the GLES back end: the
+// table of the first room scrubbed but for a few cells of its crumbs, left alone until the
+// glints come. The picture goes to $MOPLI_SHOT_DIR for review; the check finds the glints'
+// warm light over the remaining specks and none before.
+#include <gtest/gtest.h>
+
+#include "level_helpers.h"
+
+namespace mopli::test {
+namespace {
+
+using FlowShot = LevelShotTest;
+
+// How much brighter the neighbourhood of a point is in `after` than in `before`.
+int brightening(const Image& before, const Image& after, Vec2 at) {
+  int gain = 0;
+  for (int dy = -8; dy <= 8; dy += 4)
+    for (int dx = -8; dx <= 8; dx += 4) {
+      int x = int(at.x) + dx, y = int(at.y) + dy;
+      const uint8_t* a = before.at(x, y);
+      const uint8_t* b = after.at(x, y);
+      gain = std::max(gain, (b[0] + b[1] + b[2]) - (a[0] + a[1] + a[2]));
+    }
+  return gain;
+}
+
+TEST_F(FlowShot, TheLastSpecksOfATableGlint) {
+  if (app->headless()) GTEST_SKIP() << "no GL context";
+  gs->tips_seen.assign(TOOL_IDS.begin(), TOOL_IDS.end());
+  auto& g = enter({{"level", "level01"}});
+  LevelRun& r = run();
+  step(6);
+  r.focus("table", true);
+  for (const char* item : {"can", "paper", "chips", "mug"}) r.put_away(item);
+  for (const char* id : {"table_coffee", "table_coffee_res"}) empty_layer(*r.layers().at(id));
+  DirtLayer& crumbs = *r.layers().at("table_crumbs");
+  for (size_t i = 0; i < crumbs.amount.size(); ++i)
+    if (i % 97) {
+      crumbs.amount[i] = 0;
+      crumbs._bytes[i * 3] = 0;  // the mask shows only the specks left
+    }
+  crumbs._dirty = true;
+  crumbs.total = 0;
+  for (float a : crumbs.amount) crumbs.total += a;
+  ASSERT_GT(r.zone_progress("table"), LevelRun::SPECKS_FROM);
+  settle();
+  Image quiet = shot("flow_specks_before");
+  step(int((LevelRun::SPECKS_IDLE_SEC - 0.8 - 0.05) / App::FRAME_SEC));
+  ASSERT_FALSE(r.specks_due());
+  step(int(0.25 / App::FRAME_SEC));  // the first glints, near their brightest
+  ASSERT_TRUE(r.specks_due());
+  Image glints = shot("flow_specks_glint");
+  int lit = 0;
+  for (Vec2 p : crumbs.dirty_spots(4)) lit += brightening(quiet, glints, g.to_screen(p)) > 60;
+  EXPECT_GE(lit, 2);
+}
+
+}  // namespace
+}  // namespace mopli::test
