@@ -62,8 +62,9 @@ void main() {
     a *= smoothstep(0.0, edge_fade * min(rect_size.x, rect_size.y), min(side.x, side.y));
   }
 
-  // Water darkens the dirt and gives it a soft sheen.
-  vec3 rgb = dirt.rgb * mix(1.0, 0.66, mask.g);
+  // Water darkens the dirt a little, deepens its colour and gives it a soft sheen.
+  float lum = dot(dirt.rgb, vec3(0.299, 0.587, 0.114));
+  vec3 rgb = mix(vec3(lum), dirt.rgb, 1.0 + 0.4 * mask.g) * mix(1.0, 0.8, mask.g);
   float sheen = smoothstep(0.6, 0.9, noise(wp / 130.0 + vec2(0.37, 0.11) + noise_seed));
   rgb += mask.g * sheen * 0.2;
   a = min(1.0, a * (1.0 + 0.2 * mask.g));

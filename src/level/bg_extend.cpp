@@ -17,6 +17,7 @@ Rect2 BgExtend::drawn_rect() const {
 
 void BgExtend::draw(DrawList& dl) {
   if (!picture) return;
+  if (material) material->set("room_size", room_size);
   dl.quad(drawn_rect(), picture, {}, {0, 0, 1, 1}, material);
 }
 

@@ -1,6 +1,7 @@
 #include "level/level_effects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -21,6 +22,8 @@ constexpr float WET_JITTER = 0.15f;                 // placement, per radius
 constexpr double WET_IN_SEC = 0.06, WET_STAY_SEC = 2.5, WET_STAY_RANDOM_SEC = 1.5, WET_OUT_SEC = 5.0;
 constexpr double WET_WIPE_SEC = 0.22;
 constexpr float WET_WIPE_REACH = 0.55f;             // of a mark's own radius
+constexpr float WET_COVER_REACH = 1.2f;             // of a mark's own radius: films that overlap
+constexpr std::array<std::string_view, WetMarks::MAX_SURFACE_RECTS> WET_CLIPS = {"clip_0", "clip_1", "clip_2", "clip_3"};
 
 ParticleConfig config_for(const BurstLook& look, TexturePtr tex) {
   ParticleConfig c;
@@ -73,7 +76,9 @@ void burst(Node& parent, Vec2 at, const BurstLook& look) {
   }
 }
 
-void WetMarks::stamp(Vec2 p, float radius, Rng& rng) {
+WetMarks::WetMarks() : shader_(Shader::load("wet_mark")) {}
+
+void WetMarks::stamp(Vec2 p, float radius, Rng& rng, std::span<const Rect2> surface) {
   TexturePtr tex = picture_texture("fx_wet_" + std::to_string(rng.range_int(0, 2)));
   if (!tex || !tree()) return;
   if (count() >= MAX_MARKS) {
@@ -85,20 +90,41 @@ void WetMarks::stamp(Vec2 p, float radius, Rng& rng) {
   }
   float d = radius * WET_SIZE * static_cast<float>(rng.range(WET_SIZE_MIN, WET_SIZE_MAX));
   float k = d / float(std::max({tex->width(), tex->height(), 1}));
+  float jx = static_cast<float>(rng.range(-WET_JITTER, WET_JITTER));
+  float jy = static_cast<float>(rng.range(-WET_JITTER, WET_JITTER));
+  Vec2 at = p + Vec2{jx, jy} * radius;
+  // Left upright: the pictures' gloss is lit from the top left, like everything in the room.
+  float peak = static_cast<float>(rng.range(0.8, 0.95)) * std::max(0.0f, 1 - _cover(at));
   auto& m = add<WetMark>(tex);
   m.centered = true;
   m.scale = {k, k};
-  m.rotation = static_cast<float>(rng.range(0, 2 * std::numbers::pi));
-  float jx = static_cast<float>(rng.range(-WET_JITTER, WET_JITTER));
-  float jy = static_cast<float>(rng.range(-WET_JITTER, WET_JITTER));
-  m.position = p + Vec2{jx, jy} * radius;
+  m.position = at;
   m.radius = d / 2;
+  if (shader_ && !surface.empty()) {
+    m.material = std::make_shared<Material>();
+    m.material->shader = shader_;
+    m.material->set("mark_pos", at - m.size * (k / 2));
+    m.material->set("mark_size", m.size * k);
+    for (size_t i = 0; i < MAX_SURFACE_RECTS; ++i) {
+      Rect2 r = i < surface.size() ? surface[i] : Rect2{};
+      m.material->set(WET_CLIPS[i], Color{r.pos.x, r.pos.y, r.size.x, r.size.y});
+    }
+  }
   m.modulate.a = 0;
-  auto peak = static_cast<float>(rng.range(0.8, 0.95));
   double stay = WET_STAY_SEC + rng.range(0, WET_STAY_RANDOM_SEC);
   Color& c = m.modulate;
   m.anim = tree()->animate(m, seq({to(&c, c.with_alpha(peak), WET_IN_SEC), wait(stay),
                                    to(&c, c.with_alpha(0), WET_OUT_SEC, ease_quad_in), call([&m] { m.queue_free(); })}));
+}
+
+float WetMarks::_cover(Vec2 p) const {
+  float a = 0;
+  for (const auto& c : children()) {
+    auto* m = dynamic_cast<const WetMark*>(c.get());
+    if (m && !m->wiped && !m->is_queued_for_deletion())
+      a += m->modulate.a * std::max(0.0f, 1 - m->position.distance_to(p) / (WET_COVER_REACH * m->radius));
+  }
+  return a;
 }
 
 void WetMarks::wipe(Vec2 p, float radius) {

@@ -2,6 +2,7 @@
 // Decorations of play in the level's world: one-shot particle bursts described by a look,
 // and the wet marks the spray leaves, which fade by themselves or are wiped by a stroke.
 // Both are only looks; what a tool does to the dirt lies in the layers' cells.
+#include <span>
 #include <string_view>
 
 #include "platform/node.h"
@@ -29,20 +30,31 @@ struct BurstLook {
 // are gone. Nothing happens when the picture is missing.
 void burst(Node& parent, Vec2 at, const BurstLook& look);
 
-// The container of wet marks, oldest first. A mark is one of the pictures "fx_wet_0" to
-// "fx_wet_2", drawn 2.3 × the spray's radius across (± a random share), turned at random; it
-// fades in, stays a few seconds and fades out slowly, or quickly once wiped.
+// The container of wet marks, oldest first, in the world's coordinates. A mark is one of the
+// pictures "fx_wet_0" to "fx_wet_2", a darker, glossy film of water drawn 2.3 × the spray's
+// radius across (± a random share); it fades in, stays a few seconds and fades out slowly, or
+// quickly once wiped. A mark shows only on the surface it was left on (shader "wet_mark"), and
+// a mark left over fresh ones only tops them up to one mark's darkness, so a held spray keeps
+// the spot wet instead of darkening it into a stain.
 class WetMarks : public Node {
  public:
   static constexpr int MAX_MARKS = 70;
+  static constexpr int MAX_SURFACE_RECTS = 4;
 
+  WetMarks();
   // Leaves a mark near p for a spray of the given radius, removing the oldest mark when
-  // MAX_MARKS are there already; draws its randomness from rng.
-  void stamp(Vec2 p, float radius, Rng& rng);
+  // MAX_MARKS are there already; draws its randomness from rng. The mark shows only inside the
+  // union of `surface` (world rectangles, the first MAX_SURFACE_RECTS); with none, all of it.
+  void stamp(Vec2 p, float radius, Rng& rng, std::span<const Rect2> surface = {});
   // Wipes every mark whose centre lies within radius + 0.55 × its own radius of p.
   void wipe(Vec2 p, float radius);
   // Marks present, wiped ones still fading included.
   int count() const;
+
+ private:
+  // The opacity the marks already give p, each counted by how near its centre lies.
+  float _cover(Vec2 p) const;
+  ShaderPtr shader_;  // "wet_mark"; null when missing: marks are drawn unclipped
 };
 
 // One wet mark in WetMarks.

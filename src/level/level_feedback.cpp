@@ -210,7 +210,12 @@ void LevelScreen::_on_stamped(const StampReport& s) {
 void LevelScreen::_on_sprayed(Vec2 p, float radius) {
   sv_.sfx.play("spray", -2);
   sv_.sfx.buzz(10);
-  parts_.wet_fx->stamp(p, radius, rng_);
+  // The water stays on the surfaces the spray reached; over none of them it leaves no mark.
+  std::vector<Rect2> surface;
+  for (const DirtLayer* l : run_->zone_layers(run_->cur_zone()))
+    if (l->contains(p, radius) && std::find(surface.begin(), surface.end(), l->rect) == surface.end())
+      surface.push_back(l->rect);
+  if (!surface.empty()) parts_.wet_fx->stamp(p, radius, rng_, surface);
   BurstLook mist = SPRAY_MIST;
   mist.spread *= static_cast<float>(sv_.state.tool_mult(tool_id(Tool::spray)));
   _burst(p - Vec2{0, SPRAY_MIST_RISE}, mist);

@@ -45,6 +45,7 @@ void LevelScreen::_update_progress() {
     ZoneMarker& m = *parts_.markers.at(id);
     m.pct_label->text = z.done ? "✓" : pct;
     if (m.ring) m.ring->modulate = z.done ? RING_DONE : RING_OPEN;
+    m.set_done(z.done);
     top->set_pip(id, z.done, id == run_->cur_zone());
   }
   // The bar names the zone for as long as the camera frames it, the pause after it came

@@ -1,6 +1,7 @@
 #pragma once
 // A zone's marker in the world: a pulsing ring at the marker point, the zone's name under it
-// and its percentage on it. The progress display fills the percentage and tints the ring.
+// and its percentage on it. The progress display fills the percentage, tints the ring and
+// says when the zone is done: the ring then holds an opaque disc under the tick.
 #include <string>
 
 #include "platform/sprite.h"
@@ -29,8 +30,11 @@ class ZoneMarker : public Node {
   ZoneMarker(Vec2 at, const std::string& name);
   // Starts the ring's endless pulse; the marker must be in the tree.
   void entered() override;
+  // Shows or hides the disc of a finished zone; its tick is drawn larger than a percentage.
+  void set_done(bool done);
 
   Sprite* ring = nullptr;  // "ui_ring"; null when the picture is missing
+  Sprite* disc = nullptr;  // "ui_disc_done", pulsing with the ring; null when missing
   BoxText* name_label = nullptr;
   BoxText* pct_label = nullptr;
 };

@@ -98,9 +98,25 @@ def _blob_radius(ang, rng, base, wobble):
     return r
 
 
+WET_TONE = (0.12, 0.15, 0.2)  # the film's colour: at its low opacity it darkens what lies under it
+WET_STYLES = (
+    # film radius, its opacity, number of beads, bead size range
+    (0.56, 0.13, 14, (0.016, 0.04)),
+    (0.66, 0.14, 8, (0.02, 0.05)),
+    (0.6, 0.13, 11, (0.018, 0.045)),
+)
+
+
+def _over(rgb, a, alpha, col):
+    """Lays colour col at opacity alpha over the straight-alpha picture (rgb, a), in place."""
+    out = alpha + a * (1 - alpha)
+    rgb[:] = (np.asarray(col) * alpha[..., None] + rgb * (a * (1 - alpha))[..., None]) / np.maximum(out, 1e-6)[..., None]
+    a[:] = out
+
+
 def _bead(rgb, a, x, y, bx, by, br):
-    """Adds one water bead in place: a clear dome, shaded on its lower right, lit on its upper
-    left. Works on the window around the bead only."""
+    """Adds one water bead in place: a clear dome, a little darker on its lower right, with a
+    bright glint on its upper left. Works on the window around the bead only."""
     n = x.shape[0]
     step = 2 / n
     i0, i1 = [int(np.clip((c + 1) / step, 0, n)) for c in (by - br - step, by + br + step)]
@@ -108,43 +124,37 @@ def _bead(rgb, a, x, y, bx, by, br):
     u, v = (x[i0:i1, j0:j1] - bx) / br, (y[i0:i1, j0:j1] - by) / br
     q = np.hypot(u, v)
     inside = _smooth(1.0, 0.86, q)
-    dark = inside * _smooth(0.5, 1.0, q) * np.clip(0.35 + 0.65 * (u + v) / 1.41, 0, 1)
-    glint = _smooth(0.34, 0.14, np.hypot(u + 0.36, v + 0.36))
+    dark = inside * _smooth(0.55, 1.0, q) * np.clip(0.3 + 0.7 * (u + v) / 1.41, 0, 1)
+    glint = _smooth(0.36, 0.14, np.hypot(u + 0.36, v + 0.36))
     wa, wr = a[i0:i1, j0:j1], rgb[i0:i1, j0:j1]
-    for alpha, col in ((inside * 0.16, (0.45, 0.58, 0.68)), (dark * 0.5, (0.27, 0.37, 0.45)), (glint * 0.9, (1, 1, 1))):
-        out = alpha + wa * (1 - alpha)
-        wr[:] = (np.asarray(col) * alpha[..., None] + wr * (wa * (1 - alpha))[..., None]) / np.maximum(out, 1e-6)[..., None]
-        wa[:] = out
-
-
-WET_STYLES = (
-    # damp patch radius, its opacity, number of beads, bead size range
-    (0.50, 0.14, 70, (0.014, 0.045)),
-    (0.66, 0.18, 26, (0.022, 0.065)),
-    (0.58, 0.16, 45, (0.017, 0.055)),
-)
+    for alpha, col in ((inside * 0.08, WET_TONE), (dark * 0.28, WET_TONE), (glint * 0.85, (1, 1, 1))):
+        _over(wr, wa, alpha, col)
 
 
 def wet(seed, size=256):
-    # A sprayed, damp spot: the surface looks a little darker and bluer where it is wet, with a
-    # torn edge, and is sprinkled with clear beads, denser toward the middle.
-    patch_r, patch_a, count, (smin, smax) = WET_STYLES[seed]
+    # A sprayed spot: a thin film of water that darkens the surface a little, fading out softly
+    # so that films laid over one another leave no rings; a soft sheen on its upper left, where
+    # the light comes from, and a few clear beads with bright glints, all inside the film.
+    film_r, film_a, count, (smin, smax) = WET_STYLES[seed]
     rng = np.random.default_rng(1000 + seed)
     x, y = _grid(size)
     r = np.hypot(x, y)
-    edge = _blob_radius(np.arctan2(y, x), rng, patch_r, 0.12)
+    ang = np.arctan2(y, x)
+    edge = _blob_radius(ang, rng, film_r, 0.1)
     d = edge - r
-    inside = _smooth(-0.04, 0.05, d)
-    a = inside * (patch_a + 0.08 * np.exp(-((d - 0.02) / 0.03) ** 2))
+    inside = _smooth(-0.08, 0.14, d)
+    a = inside * film_a
     rgb = np.zeros(x.shape + (3,))
-    rgb[:] = (0.28, 0.36, 0.43)
+    rgb[:] = WET_TONE
+    lit = np.clip(-(x + y) / 1.41 / film_r, 0, 1)  # 1 toward the upper left of the film
+    sheen = inside * _smooth(0.15, 0.9, lit) * _smooth(0.0, 0.25, d) * 0.16
+    _over(rgb, a, sheen, (1, 1, 1))
     for _ in range(count):
         t = rng.uniform(0, 2 * np.pi)
-        rr = np.sqrt(rng.uniform(0, 1)) * 0.8
-        br = rng.uniform(smin, smax) * (1.2 - 0.5 * rr)
-        bx, by = rr * np.cos(t), rr * np.sin(t)
-        if max(abs(bx), abs(by)) + br < 0.92:
-            _bead(rgb, a, x, y, bx, by, br)
+        rr = np.sqrt(rng.uniform(0, 1)) * 0.75
+        br = rng.uniform(smin, smax)
+        bx, by = rr * film_r * np.cos(t), rr * film_r * np.sin(t)
+        _bead(rgb, a, x, y, bx, by, br)
     return np.dstack([_down(rgb), _down(a)])
 
 
