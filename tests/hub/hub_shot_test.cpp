@@ -49,5 +49,26 @@ TEST_F(HubShotTest, TownMapHouseSheetToastAndCity) {
   shot("hub_city");
 }
 
+// A tall phone with a cutout, in English: the bars keep clear of the insets, the map still
+// covers the screen and every pin and sheet text fits.
+class HubTallShot : public HubShotTest {
+ protected:
+  HubTallShot() { opts.window_h = 2400; }
+};
+
+TEST_F(HubTallShot, TownAndHouseSheetInEnglishWithACutout) {
+  if (app->headless()) GTEST_SKIP() << "no GL context";
+  gs->set_lang("en");
+  set_stars("level01", 1);
+  enter({"--fake-cutout=90,60"});
+  settle();
+  EXPECT_GE(parts().top->screen_rect().pos.y, 90 + 16);
+  shot("hub_town_tall_en");
+  model().press_pin("mai");
+  settle();
+  EXPECT_GE(parts().sheet_panel->screen_rect().pos.y, 90 + 170);
+  shot("hub_house_mai_tall_en");
+}
+
 }  // namespace
 }  // namespace mopli::test
