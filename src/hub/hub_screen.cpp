@@ -100,7 +100,7 @@ void HubScreen::entered() {
       },
       this);
   model_->leave.connect([this](HubExit e) { _on_leave(e); }, this);
-  tree()->size_changed.connect([this] { _place_pins(); }, this);
+  tree()->size_changed.connect([this] { _on_resize(); }, this);
   _refresh();
   if (on_entered_) on_entered_(*this);
 }

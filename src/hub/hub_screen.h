@@ -97,6 +97,8 @@ class HubScreen : public Node {
   // ---- Sheets (hub_sheets.cpp) ----
   Column& _sheet(const std::string& title);
   void _close_sheet();
+  float _sheet_top() const;  // the panel's top edge: 1040 px over the bottom, 170 under the safe top
+  void _on_resize();
   void _show_sheet();
   Row& _card(Column& content);
   Row& _card(Column& content, Color border);

@@ -39,7 +39,6 @@ Column& HubScreen::_sheet(const std::string& title) {
   }
   root.children_changed();
   parts_.room_buttons.clear();
-  const float h = tree()->visible_size().y;
 
   auto& dim = root.add<ColorBlock>(DIM);
   dim.name = "sheet_dim";
@@ -49,8 +48,7 @@ Column& HubScreen::_sheet(const std::string& title) {
 
   auto& panel = root.add<Panel>(UIKit::box(UIKit::CREAM, 40, UIKit::BORDER, 4, true, {22, 18, 22, 18}));
   panel.name = "sheet";
-  float top = std::max(safe_.top + PANEL_MIN_TOP, h - PANEL_TOP - safe_.bottom);
-  float bottom = -(PANEL_BOTTOM + safe_.bottom);
+  const float top = _sheet_top(), bottom = -(PANEL_BOTTOM + safe_.bottom);
   panel.anchor({0, 0, 1, 1}, {PANEL_SIDE, top, -PANEL_SIDE, bottom});
   parts_.sheet_panel = &panel;
   auto& col = panel.add<Column>(12);
@@ -80,6 +78,15 @@ Column& HubScreen::_sheet(const std::string& title) {
                      to(&panel.layout.offsets.bottom, bottom, SLIDE_SEC, ease_back_out),
                      to(&panel.modulate.a, 1.0f, FADE_IN_SEC)}));
   return *parts_.sheet_content;
+}
+
+float HubScreen::_sheet_top() const {
+  return std::max(safe_.top + PANEL_MIN_TOP, tree()->visible_size().y - PANEL_TOP - safe_.bottom);
+}
+
+void HubScreen::_on_resize() {
+  _place_pins();
+  if (parts_.sheet_panel) parts_.sheet_panel->layout.offsets.top = _sheet_top();
 }
 
 void HubScreen::_close_sheet() {

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "hub_helpers.h"
+#include "level/level_screen.h"
+#include "ui/top_bar.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/containers.h"
 #include "platform/widgets/label.h"
@@ -49,6 +51,33 @@ TEST_F(HubScreenTest, APinOpensItsHouseAndPlayStartsTheRoom) {
   step();
   EXPECT_EQ(screen_name(), "scenes/game");
   EXPECT_EQ(gs->pending, (Dict{{"level", "level01"}, {"mode", "full"}}));
+}
+
+// From the pin to the room and back by the level's own back button: the hub is built anew
+// and its pin shows the stars the room earned.
+TEST_F(HubScreenTest, ARoomStartedFromTheHouseSheetComesBackToTheHub) {
+  app->tree().register_screen("scenes/game", [this] { return std::make_unique<LevelScreen>(ScreenServices{*gs, *sound, *app}); });
+  set_stars("level01", 1);
+  enter();
+  tap(*pin("mai"));
+  settle();
+  tap(*parts().room_buttons[0].second);
+  step(3);
+  auto* level = dynamic_cast<LevelScreen*>(app->tree().current_screen());
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(level->run(), nullptr);
+  EXPECT_EQ(level->run()->request().level_id, "level01");
+  settle();
+
+  set_stars("level01", 3);  // as the finished run scored it
+  tap(*level->parts().top->back_btn);
+  step(2);
+  EXPECT_EQ(screen_name(), "scenes/hub");
+  hub = dynamic_cast<HubScreen*>(app->tree().current_screen());
+  ASSERT_NE(hub, nullptr);
+  step();
+  EXPECT_TRUE(has(texts(*pin("mai")), "★ 3 / 12"));
+  EXPECT_EQ(parts().sheet_panel, nullptr);
 }
 
 TEST_F(HubScreenTest, TheDimClosesTheSheetAndThePanelDoesNot) {
@@ -128,13 +157,23 @@ TEST_F(HubScreenTest, TheCityButtonSwitchesTheMapOnceOpen) {
   EXPECT_EQ(pin("mai"), nullptr);
 }
 
-TEST_F(HubScreenTest, PinsStayBetweenTheRegionSwitchAndTheNavigationBar) {
+// On entry and after the visible screen grows with a sheet open: pins stay in the free band
+// and the sheet's panel keeps its height over the bottom.
+TEST_F(HubScreenTest, PinsAndTheSheetFollowTheVisibleScreen) {
   enter();
-  const float h = app->tree().visible_size().y;
-  for (auto& [id, b] : parts().pins) {
-    Rect2 r = b->rect();
-    EXPECT_GE(r.pos.y, hub->safe().top + 224) << id;
-    EXPECT_LE(r.end().y, h - 160 - hub->safe().bottom) << id;
+  tap(*pin("mai"));
+  settle();
+  for (float h : {1920.0f, 2400.0f}) {
+    app->tree().set_visible_size({1080, h});
+    settle();
+    for (auto& [id, b] : parts().pins) {
+      Rect2 r = b->rect();
+      EXPECT_GE(r.pos.y, hub->safe().top + 224) << id << " at " << h;
+      EXPECT_LE(r.end().y, h - 160 - hub->safe().bottom) << id << " at " << h;
+    }
+    Rect2 panel = parts().sheet_panel->screen_rect();
+    EXPECT_NEAR(panel.pos.y, h - 1040, 1) << h;
+    EXPECT_NEAR(panel.end().y, h - 150, 1) << h;
   }
 }
 
