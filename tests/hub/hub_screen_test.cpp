@@ -147,6 +147,24 @@ TEST_F(HubScreenTest, TheTopPanelAndPinsShowTheStateOnEveryEntry) {
   EXPECT_EQ(parts().sub_label->shown_text(), "Cấp 1  ·  ★ 3  ·  0/22 kỷ vật");
 }
 
+// The daily badge counts today's tasks left and the visit rewards to claim (the first visit
+// day's reward is claimable on a fresh save).
+TEST_F(HubScreenTest, TheDailyBadgeCountsTasksLeftAndVisitRewards) {
+  struct Case {
+    bool starred;
+    int64_t claimed;
+    const char* badge;  // null: hidden
+  };
+  for (const Case& c : {Case{false, 1, nullptr}, Case{true, 1, "3"}, Case{true, 0, "4"}, Case{false, 0, "1"}}) {
+    gs->stars.clear();
+    if (c.starred) set_stars("level01", 1);
+    gs->visit_claimed = c.claimed;
+    enter();
+    EXPECT_EQ(parts().daily_badge->visible, c.badge != nullptr) << c.starred << c.claimed;
+    if (c.badge) EXPECT_EQ(parts().daily_badge_label->shown_text(), c.badge);
+  }
+}
+
 TEST_F(HubScreenTest, TheCityButtonSwitchesTheMapOnceOpen) {
   for (const char* lv : {"level01", "level02", "level03"}) set_stars(lv, 3);
   enter();
