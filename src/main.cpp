@@ -9,6 +9,7 @@
 #include "platform/system.h"
 #include "audio/sfx.h"
 #include "devtools/devtools.h"
+#include "hub/hub_screen.h"
 #include "level/level_screen.h"
 #include "platform/user_dir.h"
 #include "startup/empty_screen.h"
@@ -66,6 +67,11 @@ int main(int argc, char** argv) {
     if (s.screen == std::string("scenes/hub")) entered = [&updater] { updater.boot_ok(); };
     tree.register_screen(s.screen, [&app, s, shot, entered] { return std::make_unique<EmptyScreen>(app, s.title, shot, entered); });
   }
+  // The hub's capture run keeps the stand-in's single picture until the hub captures its sheets.
+  if (!sw.has("--hub-shots"))
+    tree.register_screen("scenes/hub", [&] {
+      return std::make_unique<HubScreen>(services, sw, [&updater](HubScreen&) { updater.boot_ok(); });
+    });
   tree.register_screen("scenes/game", [&] {
     return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); });
   });

@@ -1,0 +1,120 @@
+#pragma once
+// The town hub ("scenes/hub"): the view and the controller over a HubModel. It draws the
+// region's map with a pin per house and the studio pin, the top panel, the region switch and
+// the navigation bar, and the sheet layer above them; presses become the model's commands and
+// its signals become sheets, toasts and screen changes. Built anew on every entry.
+//
+// Its parts live in files by concern:
+//   hub_screen.cpp   entering, the map and its pins, the top panel, regions, navigation
+//   hub_sheets.cpp   the sheet frame, cards, the toast and the house sheet
+//
+// Tests drive model() and read parts(); the rest is private.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "hub/hub_model.h"
+#include "platform/gfx.h"
+#include "platform/node.h"
+#include "platform/safe_area.h"
+#include "platform/switches.h"
+#include "ui/screen_services.h"
+
+namespace mopli {
+
+class Button;
+class CoinPill;
+class Column;
+class Label;
+class Layer;
+class Picture;
+class ProgressRibbon;
+class Row;
+class ScrollArea;
+class Widget;
+
+class HubScreen : public Node {
+ public:
+  // Called once the screen has entered (the game tells the updater the start succeeded).
+  using EnteredHook = std::function<void(HubScreen&)>;
+
+  HubScreen(ScreenServices sv, Switches sw = {}, EnteredHook on_entered = {});
+  ~HubScreen() override;
+  void entered() override;
+
+  HubModel& model() { return *model_; }
+
+  // What the screen shows, for tests and captures; owned by the node tree. Pins and the
+  // open sheet are rebuilt, so their pointers hold until the next refresh or sheet change.
+  struct Parts {
+    Layer* map_layer = nullptr;
+    Picture* map_pic = nullptr;  // null when the region's picture is missing
+    std::vector<std::pair<std::string, Button*>> pins;  // house id -> pin, in map order
+    Button* studio_pin = nullptr;
+    Widget* top = nullptr;
+    Button* avatar = nullptr;
+    Label* title_label = nullptr;
+    Label* sub_label = nullptr;
+    Label* level_badge = nullptr;
+    ProgressRibbon* xp_bar = nullptr;
+    CoinPill* coin_pill = nullptr;
+    Button* settings_btn = nullptr;
+    std::vector<std::pair<std::string, Button*>> region_btns;
+    std::vector<std::pair<HubTab, Button*>> nav_buttons;
+    Widget* daily_badge = nullptr;
+    Label* daily_badge_label = nullptr;
+    Widget* album_badge = nullptr;
+    Layer* sheet_root = nullptr;
+    Widget* sheet_dim = nullptr;    // null while no sheet is open
+    Widget* sheet_panel = nullptr;
+    Label* sheet_title = nullptr;
+    Button* sheet_close = nullptr;
+    ScrollArea* sheet_scroll = nullptr;
+    Column* sheet_content = nullptr;
+    std::vector<std::pair<std::string, Button*>> room_buttons;  // level id -> play button
+    Layer* toasts = nullptr;
+  };
+  const Parts& parts() const { return parts_; }
+  const Insets& safe() const { return safe_; }
+
+ private:
+  // ---- Entering and the map (hub_screen.cpp) ----
+  void _build_map();
+  void _show_region_map();
+  void _place_pins();
+  Button& _make_pin(const HubPin& pin);
+  void _place_studio_pin(Vec2 layer);
+  void _new_badge(Widget& pin);
+  Vec2 _map_point(Vec2 frac, Vec2 layer) const;
+  void _build_top();
+  void _build_region_switch();
+  void _style_region_btns();
+  void _build_nav();
+  void _refresh();
+  void _on_leave(HubExit e);
+  void _tap();
+
+  // ---- Sheets (hub_sheets.cpp) ----
+  Column& _sheet(const std::string& title);
+  void _close_sheet();
+  float _sheet_top() const;  // the panel's top edge: 1040 px over the bottom, 170 under the safe top
+  void _on_resize();
+  void _show_sheet();
+  Row& _card(Column& content);
+  Row& _card(Column& content, Color border);
+  Column& _text_col(Row& row, const std::string& title, const std::string& sub);
+  Button& _small_btn(Row& row, const std::string& text, Color col, std::function<void()> action, bool enabled = true);
+  void _toast(const std::string& text);
+  void _open_house(const std::string& house_id);
+
+  ScreenServices sv_;
+  Switches switches_;
+  EnteredHook on_entered_;
+  std::unique_ptr<HubModel> model_;
+  Parts parts_;
+  Insets safe_;
+  TexturePtr map_tex_;
+  bool entered_ = false;
+};
+
+}  // namespace mopli
