@@ -17,6 +17,7 @@
 #include "ui/ui_kit.h"
 #include "startup/startup_screen.h"
 #include "startup/updater.h"
+#include "tutorial/tutorial_view.h"
 
 using namespace mopli;
 
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     tree.register_screen(s.screen, [&app, s, shot, entered] { return std::make_unique<EmptyScreen>(app, s.title, shot, entered); });
   }
   tree.register_screen("scenes/game", [&] {
-    return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); });
+    return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); }, make_tutorial);
   });
   tree.register_screen("startup", [&sw, &updater, &state] {
     return std::make_unique<StartupScreen>(updater, &state, [&sw, &state] {
