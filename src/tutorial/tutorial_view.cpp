@@ -43,11 +43,10 @@ void TutorialView::_build() {
   root.filter = Filter::Ignore;
   root.fill_parent();
 
-  float top = g_.top_h() + BUBBLE_GAP;
   auto& bubble = root.add<Panel>(UIKit::box(UIKit::CARD, 28, UIKit::BORDER, 3, true, {MASCOT_ROOM, 16, 20, 16}));
   bubble.name = "tutorial_bubble";
-  bubble.anchor(Anchors::top_center(), {-BUBBLE_W / 2, top, BUBBLE_W / 2, top});
   parts_.bubble = &bubble;
+  _place_bubble();
   auto& col = bubble.add<Column>(12);
   auto& text = col.add(UIKit::label("", TEXT_SIZE, UIKit::INK, 2));
   text.set_wrap(true);
@@ -76,6 +75,14 @@ void TutorialView::_build() {
   finger.pivot = TIP;
   finger.visible = false;
   parts_.finger = &finger;
+}
+
+// Under the top bar, whose height follows the safe area of the window's size.
+void TutorialView::_place_bubble() {
+  if (g_.top_h() == bubble_top_h_) return;
+  bubble_top_h_ = g_.top_h();
+  float top = bubble_top_h_ + BUBBLE_GAP;
+  parts_.bubble->anchor(Anchors::top_center(), {-BUBBLE_W / 2, top, BUBBLE_W / 2, top});
 }
 
 void TutorialView::_show_step(StepId id) {
@@ -159,6 +166,7 @@ void TutorialView::process(double dt_sec) {
   if (steps_.ended()) return;
   steps_.tick(dt_sec);
   if (steps_.ended()) return;
+  _place_bubble();
   const Panel& b = *parts_.bubble;
   parts_.mascot->position = b.position + Vec2{12, b.size.y / 2 - 70};
   finger_t_ += dt_sec;

@@ -54,6 +54,7 @@ class TutorialView : public TutorialOverlay {
 
  private:
   void _build();
+  void _place_bubble();
   void _show_step(StepId id);
   void _start_finger();
   void _place_finger();
@@ -64,6 +65,7 @@ class TutorialView : public TutorialOverlay {
   TutorialSteps steps_;
   Parts parts_;
   double finger_t_ = 0;  // since the demonstration began
+  float bubble_top_h_ = -1;  // the top bar's height the bubble was placed under
 };
 
 // The factory the game hands to the level screen.

@@ -196,6 +196,8 @@ TEST_F(Tutorial, TheFingerIsOnItsTargetAtEverySizeAndAfterAResize) {
     app->tree().set_visible_size(size);
     settle();
     expect_at(g->parts().markers.at("table")->to_global({}), "the table's marker");
+    EXPECT_NEAR(tut()->parts().bubble->screen_rect().pos.y, g->top_h() + TutorialView::BUBBLE_GAP, 1)
+        << "the bubble stays under the top bar";
   }
   run().focus("table", true);
   tut()->show_step(3);
