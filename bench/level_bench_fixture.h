@@ -19,6 +19,7 @@ struct LevelBench {
   std::unique_ptr<App> app;
   std::unique_ptr<Sfx> sound;
   std::unique_ptr<GameState> gs;
+  LevelScreen::TutorialFactory make_tutorial;  // none: the first room runs without its tutorial
 
   explicit LevelBench(const char* scratch) : dir((std::filesystem::temp_directory_path() / scratch).string()) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -34,7 +35,7 @@ struct LevelBench {
     in.unix_time = [] { return int64_t(1773144000); };
     gs = std::make_unique<GameState>(std::move(in));
     app->tree().register_screen("scenes/game", [this] {
-      return std::make_unique<LevelScreen>(ScreenServices{*gs, *sound, *app});
+      return std::make_unique<LevelScreen>(ScreenServices{*gs, *sound, *app}, Switches{}, nullptr, make_tutorial);
     });
   }
   ~LevelBench() {

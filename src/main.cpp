@@ -18,6 +18,7 @@
 #include "ui/ui_kit.h"
 #include "startup/startup_screen.h"
 #include "startup/updater.h"
+#include "tutorial/tutorial_view.h"
 
 using namespace mopli;
 
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
       return std::make_unique<HubScreen>(services, sw, [&updater](HubScreen&) { updater.boot_ok(); });
     });
   tree.register_screen("scenes/game", [&] {
-    return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); });
+    return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); }, make_tutorial);
   });
   tree.register_screen("startup", [&sw, &updater, &state] {
     return std::make_unique<StartupScreen>(updater, &state, [&sw, &state] {

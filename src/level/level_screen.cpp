@@ -14,8 +14,8 @@
 
 namespace mopli {
 
-LevelScreen::LevelScreen(ScreenServices sv, Switches sw, EnteredHook on_entered)
-    : sv_(sv), switches_(std::move(sw)), on_entered_(std::move(on_entered)) {
+LevelScreen::LevelScreen(ScreenServices sv, Switches sw, EnteredHook on_entered, TutorialFactory make_tutorial)
+    : sv_(sv), switches_(std::move(sw)), on_entered_(std::move(on_entered)), make_tutorial_(std::move(make_tutorial)) {
   name = "level";
 }
 
@@ -50,6 +50,7 @@ void LevelScreen::_enter() {
     run_->go_room(true);
     _capture_before_then({});
   }
+  if (make_tutorial_ && tutorial_wanted()) attach_tutorial(make_tutorial_(*this));
   run_->greet();
   _update_progress();
 
@@ -98,6 +99,14 @@ void LevelScreen::attach_tutorial(std::unique_ptr<TutorialOverlay> overlay) {
   parts_.ui->adopt(std::move(overlay));
   run_->coached = true;
   run_->zone_gate = [this](const std::string& zone_id) { return tutorial_->allow_zone(zone_id); };
+}
+
+void LevelScreen::end_tutorial() {
+  if (!tutorial_) return;
+  tutorial_->queue_free();
+  tutorial_ = nullptr;
+  run_->coached = false;
+  run_->zone_gate = {};
 }
 
 Vec2 LevelScreen::to_world(Vec2 screen_pt) const { return parts_.cam ? parts_.cam->screen_to_world(screen_pt) : screen_pt; }

@@ -60,9 +60,11 @@ class LevelScreen : public Node {
  public:
   // Called once the screen has entered, with the run built (development tools attach here).
   using EnteredHook = std::function<void(LevelScreen&)>;
+  // Makes the tutorial overlay when the run wants one (tutorial_wanted), before the run greets.
+  using TutorialFactory = std::function<std::unique_ptr<TutorialOverlay>(LevelScreen&)>;
 
   // sw: the command-line switches of the run ("--perf", "--fake-cutout=", "--bot", ...).
-  LevelScreen(ScreenServices sv, Switches sw = {}, EnteredHook on_entered = {});
+  LevelScreen(ScreenServices sv, Switches sw = {}, EnteredHook on_entered = {}, TutorialFactory make_tutorial = {});
   ~LevelScreen() override;
   void entered() override;
   bool input(const InputEvent& ev) override;
@@ -77,6 +79,8 @@ class LevelScreen : public Node {
   // Attaches a tutorial overlay over the interface; the screen owns it.
   void attach_tutorial(std::unique_ptr<TutorialOverlay> overlay);
   TutorialOverlay* tutorial() const { return tutorial_; }
+  // The tutorial has ended: hints and tips come back, every zone may be chosen, the overlay goes.
+  void end_tutorial();
   bool tutorial_wanted() const;
 
   // What the screen shows, for tests, captures and the tutorial; owned by the node tree.
@@ -196,6 +200,7 @@ class LevelScreen : public Node {
   ScreenServices sv_;
   Switches switches_;
   EnteredHook on_entered_;
+  TutorialFactory make_tutorial_;
   std::unique_ptr<LevelRun> run_;
   Parts parts_;
   TutorialOverlay* tutorial_ = nullptr;

@@ -60,7 +60,7 @@ void LevelTest::TearDown() {
 LevelScreen& LevelTest::enter(Dict pending, std::vector<std::string> args) {
   gs->pending = std::move(pending);
   app->tree().register_screen("scenes/game", [this, args] {
-    return std::make_unique<LevelScreen>(ScreenServices{*gs, *sound, *app}, Switches(args), on_entered);
+    return std::make_unique<LevelScreen>(ScreenServices{*gs, *sound, *app}, Switches(args), on_entered, make_tutorial);
   });
   app->tree().change_screen("scenes/game");
   app->step(App::FRAME_SEC);

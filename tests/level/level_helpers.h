@@ -42,6 +42,7 @@ class LevelTest : public ::testing::Test {
   std::unique_ptr<Sfx> sound;
   std::unique_ptr<GameState> gs;
   LevelScreen::EnteredHook on_entered;  // what the game's factory attaches (the development tools)
+  LevelScreen::TutorialFactory make_tutorial;  // ... and the tutorial it offers
   LevelScreen* g = nullptr;
 };
 
