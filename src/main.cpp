@@ -1,6 +1,7 @@
 // Mopli: starts the platform, the long-lived services and the start-up screen, then runs the loop.
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/app.h"
 #include "platform/content.h"
@@ -23,7 +24,13 @@ namespace {
 
 AppOptions app_options(const Switches& sw) {
   AppOptions o;
-  if (const char* w = std::getenv("MOPLI_WINDOW")) std::sscanf(w, "%dx%d", &o.window_w, &o.window_h);
+  if (const char* w = std::getenv("MOPLI_WINDOW")) {
+    if (auto size = parse_window_size(w))
+      std::tie(o.window_w, o.window_h) = *size;
+    else
+      std::fprintf(stderr, "[app] ignoring MOPLI_WINDOW=%s: not WxH with sides of %d to %d; the window is %dx%d\n", w,
+                   MIN_WINDOW_SIDE, MAX_WINDOW_SIDE, o.window_w, o.window_h);
+  }
   if (sw.has("--bot")) {
     // Bot runs are not held to the display: frame times measure the work of a frame.
     o.paced = false;
