@@ -20,7 +20,7 @@ expect_line() { grep -qF -- "$1" <<<"$out" || fail "no line \"$1\""; }
 game() {  # game DATA CONTENT ARGS...
   local data=$1 content=$2
   shift 2
-  out=$(MOPLI_DATA_DIR="$data" MOPLI_CONTENT="$content" timeout 300 "$GAME" --no-update "$@" 2>&1)
+  out=$(MOPLI_DATA_DIR="$data" MOPLI_CONTENT="$content" timeout -k 10 300 "$GAME" --no-update "$@" 2>&1)
   rc=$?
 }
 shots() { game "$1" "$2" --hub-shots --bot-out="$WORK/shots"; }
@@ -101,7 +101,7 @@ probe="a file-size limit"
 d=$(fresh fsize)
 printf '[p]\ncoins=12\n[pad]\nfill="%s"\n' "$(head -c 4000 /dev/zero | tr '\0' 'x')" >"$d/save_test.cfg"
 cp "$d/save_test.cfg" "$WORK/fsize_before"
-out=$( (ulimit -f 2 && MOPLI_DATA_DIR="$d" MOPLI_CONTENT="$CONTENT" timeout 300 "$GAME" --no-update --hub-shots \
+out=$( (ulimit -f 2 && MOPLI_DATA_DIR="$d" MOPLI_CONTENT="$CONTENT" timeout -k 10 300 "$GAME" --no-update --hub-shots \
   --bot-out="$WORK/shots") 2>&1)
 rc=$?
 expect_rc 0
@@ -111,7 +111,7 @@ cmp -s "$d/save_test.cfg" "$WORK/fsize_before" || fail "the old save changed"
 
 probe="two games on one data folder"
 d=$(fresh two)
-MOPLI_DATA_DIR="$d" MOPLI_CONTENT="$CONTENT" timeout 300 "$GAME" --no-update --hub >/dev/null 2>&1 &
+MOPLI_DATA_DIR="$d" MOPLI_CONTENT="$CONTENT" timeout -k 10 300 "$GAME" --no-update --hub >/dev/null 2>&1 &
 first=$!
 for _ in $(seq 100); do [ -f "$d/save.cfg" ] && break; sleep 0.2; done
 [ -f "$d/save.cfg" ] || fail "the first game did not start"
@@ -124,7 +124,7 @@ expect_line "another Mopli is running on the data folder"
 
 probe="no home folder"
 cwd=$(fresh no_home)
-out=$(cd "$cwd" && env -u HOME -u XDG_DATA_HOME -u MOPLI_DATA_DIR MOPLI_CONTENT="$CONTENT" timeout 300 "$GAME" \
+out=$(cd "$cwd" && env -u HOME -u XDG_DATA_HOME -u MOPLI_DATA_DIR MOPLI_CONTENT="$CONTENT" timeout -k 10 300 "$GAME" \
   --no-update --bot 2>&1)
 rc=$?
 expect_rc 1
@@ -133,7 +133,7 @@ expect_line "no folder for the player's data"
 
 probe="a window too large"
 d=$(fresh window)
-out=$(MOPLI_WINDOW=100000x100000 MOPLI_DATA_DIR="$d" MOPLI_CONTENT="$CONTENT" timeout 300 "$GAME" --no-update \
+out=$(MOPLI_WINDOW=100000x100000 MOPLI_DATA_DIR="$d" MOPLI_CONTENT="$CONTENT" timeout -k 10 300 "$GAME" --no-update \
   --hub-shots --bot-out="$WORK/shots" 2>&1)
 rc=$?
 expect_rc 0
