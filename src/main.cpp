@@ -1,6 +1,7 @@
 // Mopli: starts the platform, the long-lived services and the start-up screen, then runs the loop.
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/app.h"
 #include "platform/content.h"
@@ -26,7 +27,13 @@ namespace {
 
 AppOptions app_options(const Switches& sw) {
   AppOptions o;
-  if (const char* w = std::getenv("MOPLI_WINDOW")) std::sscanf(w, "%dx%d", &o.window_w, &o.window_h);
+  if (const char* w = std::getenv("MOPLI_WINDOW")) {
+    if (auto size = parse_window_size(w))
+      std::tie(o.window_w, o.window_h) = *size;
+    else
+      std::fprintf(stderr, "[app] ignoring MOPLI_WINDOW=%s: not WxH with sides of %d to %d; the window is %dx%d\n", w,
+                   MIN_WINDOW_SIDE, MAX_WINDOW_SIDE, o.window_w, o.window_h);
+  }
   if (sw.has("--bot")) {
     // Bot runs are not held to the display: frame times measure the work of a frame.
     o.paced = false;
@@ -37,12 +44,37 @@ AppOptions app_options(const Switches& sw) {
 
 std::string capture_dir(const Switches& sw) { return sw.value("--bot-out=").value_or("/tmp"); }
 
+// The data folder exists and this instance holds it: two games on one folder would each
+// overwrite what the other saved. False, said in one line, when the game must not go on.
+bool claim_data_folder() {
+  const std::string dir = user_dir::path();
+  if (dir.empty()) {
+    std::fprintf(stderr, "[app] no folder for the player's data (neither MOPLI_DATA_DIR nor a home folder); stopping\n");
+    return false;
+  }
+  if (!user_dir::make_dir(dir)) {
+    std::fprintf(stderr, "[app] the data folder %s cannot be made; stopping\n", dir.c_str());
+    return false;
+  }
+  switch (user_dir::lock_folder(dir)) {
+    case user_dir::Lock::taken: return true;
+    case user_dir::Lock::busy:
+      std::fprintf(stderr, "[app] another Mopli is running on the data folder %s; stopping\n", dir.c_str());
+      return false;
+    case user_dir::Lock::unavailable:
+      std::fprintf(stderr, "[app] the data folder %s cannot be locked; going on without the lock\n", dir.c_str());
+      return true;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   sys::remember_command_line(argc, argv);
   Switches sw = Switches::from_argv(argc, argv);
   if (!content::init(argv[0])) std::fprintf(stderr, "[app] no packaged content found\n");
+  if (!claim_data_folder()) return 1;
   Updater updater(updater_config(sw));  // mounts the current patch before any content is read
   App app(app_options(sw));
   if (!app.init()) return 1;

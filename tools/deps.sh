@@ -26,5 +26,12 @@ if [ ! -e /usr/sbin/policy-rc.d ]; then
   $SUDO chmod +x /usr/sbin/policy-rc.d
   trap '$SUDO rm -f /usr/sbin/policy-rc.d' EXIT
 fi
-$SUDO apt-get update -qq || true
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another install may hold the package manager's locks: wait for them rather than fail. The
+# lock timeout covers installing; the package lists have a lock of their own, so retry that.
+WAIT="-o DPkg::Lock::Timeout=900"
+for _ in $(seq 90); do
+  err=$($SUDO env LC_ALL=C apt-get $WAIT update -qq 2>&1) && break
+  grep -q "Could not get lock" <<<"$err" || { echo "$err" >&2; break; }
+  sleep 10
+done
+$SUDO apt-get $WAIT install -y -qq --no-install-recommends "${missing[@]}"

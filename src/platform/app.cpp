@@ -2,11 +2,25 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace mopli {
+
+std::optional<std::pair<int, int>> parse_window_size(std::string_view text) {
+  int w = 0, h = 0;
+  const char* end = text.data() + text.size();
+  auto [x, ew] = std::from_chars(text.data(), end, w);
+  if (ew != std::errc() || x == end || *x != 'x') return std::nullopt;
+  auto [stop, eh] = std::from_chars(x + 1, end, h);
+  if (eh != std::errc() || stop != end) return std::nullopt;
+  auto fits = [](int side) { return side >= MIN_WINDOW_SIDE && side <= MAX_WINDOW_SIDE; };
+  if (!fits(w) || !fits(h)) return std::nullopt;
+  return std::pair{w, h};
+}
 
 App::App(AppOptions opts) : opts_(std::move(opts)), renderer_(make_null_renderer()) {}
 
@@ -39,6 +53,10 @@ bool App::init() {
   }
   if (renderer_->is_null()) {
     // Headless: no GL context here (dummy video driver); the game runs without drawing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "dummy") != 0)
+      std::fprintf(stderr, "[app] no OpenGL ES 3.0 context for a %dx%d window (%s); running without drawing\n",
+                   opts_.window_w, opts_.window_h, SDL_GetError());
     if (gl_) SDL_GL_DeleteContext(gl_);
     gl_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);

@@ -8,7 +8,10 @@
 // SceneTree::visible_size() reports. The mouse is the first touch.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/renderer.h"
 #include "platform/scene_tree.h"
@@ -25,6 +28,11 @@ struct AppOptions {
   double fixed_dt = 0;     // when > 0, every frame advances the game clock by this much
 };
 
+// A desktop window size "WxH" in screen points, each side from MIN_WINDOW_SIDE to
+// MAX_WINDOW_SIDE; nothing for anything else.
+inline constexpr int MIN_WINDOW_SIDE = 64, MAX_WINDOW_SIDE = 8192;
+std::optional<std::pair<int, int>> parse_window_size(std::string_view text);
+
 class App {
  public:
   static constexpr float BASE_W = 1080, BASE_H = 1920;
@@ -36,7 +44,8 @@ class App {
   App& operator=(const App&) = delete;
 
   // Opens the window and the GL context; falls back to the null renderer (and no window when
-  // even that fails) so headless runs work. False only when SDL itself cannot start.
+  // even that fails) so headless runs work, saying so in one line unless the video driver is
+  // "dummy", which has no GL by design. False only when SDL itself cannot start.
   bool init();
   SceneTree& tree() { return tree_; }
   Renderer& renderer() { return *renderer_; }

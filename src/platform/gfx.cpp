@@ -1,7 +1,9 @@
 #include "platform/gfx.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <unordered_map>
 
 #include "platform/content.h"
@@ -76,8 +78,14 @@ TexturePtr picture_texture(std::string_view name) {
 void clear_picture_cache() { picture_cache().clear(); }
 
 ShaderPtr Shader::load(std::string_view name) {
-  auto src = content::read("shaders/" + std::string(name) + ".frag");
-  if (!src) return nullptr;
+  const std::string path = "shaders/" + std::string(name) + ".frag";
+  auto src = content::read(path);
+  if (!src) {
+    static std::set<std::string> reported;
+    if (reported.insert(path).second)
+      std::fprintf(stderr, "[gfx] shader %s is missing; what it draws stays invisible\n", path.c_str());
+    return nullptr;
+  }
   return from_source(std::string(name), *src);
 }
 

@@ -59,7 +59,8 @@ void clear_picture_cache();
 // The quad's own texture, when it has one, is uniform sampler2D u_texture.
 class Shader {
  public:
-  static std::shared_ptr<Shader> load(std::string_view name);  // nullptr when missing
+  // nullptr when missing, said in one line per name.
+  static std::shared_ptr<Shader> load(std::string_view name);
   static std::shared_ptr<Shader> from_source(std::string name, std::string frag_source);
   const std::string& name() const { return name_; }
   const std::string& source() const { return source_; }

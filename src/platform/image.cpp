@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/content.h"
@@ -35,8 +36,40 @@ float Image::sample(float u, float v, int c, bool repeat) const {
   return a + (b - a) * ty;
 }
 
-Image decode_image(const std::string& bytes) {
+namespace {
+int g_max_side = 16384;
+
+// Big-endian 32 bits at p.
+int64_t be32(const char* p) {
+  int64_t v = 0;
+  for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+  return v;
+}
+}  // namespace
+
+int max_picture_side() { return g_max_side; }
+void set_max_picture_side(int px) { g_max_side = std::max(1, px); }
+
+std::optional<PictureSize> png_size(std::string_view bytes) {
+  // The signature, then the first chunk, which must be IHDR: length, type, width, height.
+  constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 24 || !bytes.starts_with(SIGNATURE) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  return PictureSize{be32(bytes.data() + 16), be32(bytes.data() + 20)};
+}
+
+Image decode_image(const std::string& bytes, std::string_view name) {
   Image img;
+  auto size = png_size(bytes);
+  if (!size) {
+    std::fprintf(stderr, "[image] %.*s is not a PNG; not loaded\n", static_cast<int>(name.size()), name.data());
+    return img;
+  }
+  if (size->w > max_picture_side() || size->h > max_picture_side() || size->w * size->h > MAX_PICTURE_PIXELS) {
+    std::fprintf(stderr, "[image] %.*s is %lld x %lld pixels, more than %d a side or %lld in all; not loaded\n",
+                 static_cast<int>(name.size()), name.data(), static_cast<long long>(size->w),
+                 static_cast<long long>(size->h), max_picture_side(), static_cast<long long>(MAX_PICTURE_PIXELS));
+    return img;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return img;
   SDL_Surface* s = IMG_Load_RW(rw, 1);
@@ -56,7 +89,7 @@ Image decode_image(const std::string& bytes) {
 
 Image load_image_file(const std::string& content_path) {
   auto bytes = content::read(content_path);
-  return bytes ? decode_image(*bytes) : Image{};
+  return bytes ? decode_image(*bytes, content_path) : Image{};
 }
 
 Image load_picture(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "platform/image.h"
 #include "platform/renderer.h"
 
 namespace mopli {
@@ -94,6 +95,9 @@ class GlRenderer : public Renderer {
     gen_ = ++gl_context_generation();
     default_program_ = link(DEFAULT_FRAG, "default");
     if (!default_program_) return false;
+    GLint max_texture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_texture);
+    if (max_texture > 0) set_max_picture_side(max_texture);  // a larger picture could not be drawn
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);

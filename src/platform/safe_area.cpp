@@ -3,18 +3,48 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "platform/system.h"
 
 namespace mopli {
 
+namespace {
+
+// An inset of the switch: a number from 0 to the logical screen's height. NaN, infinities and
+// absurd sizes would reach every layout and timing computed from the insets.
+std::optional<float> fake_inset(const char* text) {
+  float v = std::strtof(text, nullptr);
+  if (!std::isfinite(v) || v < 0 || v > MAX_FAKE_INSET) return std::nullopt;
+  return v;
+}
+
+std::optional<Insets> fake_insets(const std::string& value) {
+  Insets r;
+  auto top = fake_inset(value.c_str());
+  if (!top) return std::nullopt;
+  r.top = *top;
+  if (auto comma = value.find(','); comma != std::string::npos) {
+    auto bottom = fake_inset(value.c_str() + comma + 1);
+    if (!bottom) return std::nullopt;
+    r.bottom = *bottom;
+  }
+  return r;
+}
+
+}  // namespace
+
 Insets safe_insets(const Switches& sw, const DisplayInfo& info) {
   if (auto fake = sw.value("--fake-cutout=")) {
-    Insets r;
-    r.top = std::strtof(fake->c_str(), nullptr);
-    if (auto comma = fake->find(','); comma != std::string::npos) r.bottom = std::strtof(fake->c_str() + comma + 1, nullptr);
-    return r;
+    if (auto r = fake_insets(*fake)) return *r;
+    static bool reported = false;
+    if (!std::exchange(reported, true))
+      std::fprintf(stderr, "[app] ignoring --fake-cutout=%s: insets are numbers from 0 to %g\n", fake->c_str(),
+                   MAX_FAKE_INSET);
   }
   if (!info.is_phone || info.window_w <= 0) return {};
   float k = info.visible_logical_w / float(info.window_w);

@@ -22,8 +22,11 @@ struct DisplayInfo {
   float visible_logical_w = 1080;
 };
 
-// The combination rule: a "--fake-cutout=top[,bottom]" switch wins (also on a desktop); a
-// desktop has none; on a phone, the safe area and the cut-outs are combined and scaled to
+// The largest inset the switch may fake: the logical screen's height.
+inline constexpr float MAX_FAKE_INSET = 1920;
+
+// The combination rule: a "--fake-cutout=top[,bottom]" switch wins (also on a desktop), unless
+// a value is not a number from 0 to MAX_FAKE_INSET (ignored with one line); a desktop has none; on a phone, the safe area and the cut-outs are combined and scaled to
 // logical pixels, with 6 extra pixels at the top.
 Insets safe_insets(const Switches& sw, const DisplayInfo& info);
 // What this device reports now (desktop: not a phone).

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/content.h"
+#include "platform/user_dir.h"
 
 namespace mopli {
 
@@ -21,6 +22,14 @@ namespace {
 enum Face { MAIN, SYMBOLS };
 constexpr const char* FACE_FILES[] = {"fonts/Quicksand-Medium.ttf", "fonts/DejaVuSans.ttf"};
 constexpr float EMBOLDEN[] = {0.0f, 0.55f, 1.0f};  // regular, bold, black
+// Faces with Vietnamese that systems commonly have (Debian, Android), tried in order when a
+// packaged face is missing or broken.
+constexpr const char* SYSTEM_FACES[] = {
+    "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/system/fonts/Roboto-Regular.ttf",
+};
 
 struct FontKey {
   int face, size_px, outline_px;
@@ -53,16 +62,29 @@ class Fonts {
   }
 
  private:
+  // The face's file, or a system face standing in for it, each said in one line; empty when
+  // there is none (texts stay blank).
   const std::string& file(Face face) {
     File& f = files_[face];
-    if (!f.tried) {
-      f.tried = true;
-      if (auto data = content::read(FACE_FILES[face]))
-        f.bytes = std::move(*data);
-      else
-        std::fprintf(stderr, "[text] missing font %s\n", FACE_FILES[face]);
+    if (f.tried) return f.bytes;
+    f.tried = true;
+    const char* packaged = FACE_FILES[face];
+    auto data = content::read(packaged);
+    if (data && opens(*data)) return f.bytes = std::move(*data);
+    const char* fault = data ? "cannot be read as a font" : "is missing";
+    for (const char* path : SYSTEM_FACES) {
+      auto system = user_dir::read(path);
+      if (!system || !opens(*system)) continue;
+      std::fprintf(stderr, "[text] font %s %s; using %s instead\n", packaged, fault, path);
+      return f.bytes = std::move(*system);
     }
+    std::fprintf(stderr, "[text] font %s %s and no system font stands in; texts stay blank\n", packaged, fault);
     return f.bytes;
+  }
+  static bool opens(const std::string& bytes) {
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 16);
+    if (font) TTF_CloseFont(font);
+    return font != nullptr;
   }
   struct File {
     bool tried = false;

@@ -29,6 +29,7 @@
 #include "state/catalogue.h"
 #include "state/ceilings.h"
 #include "state/economy_tables.h"
+#include "state/lang_table.h"
 #include "state/order_tables.h"
 #include "state/rule_results.h"
 #include "state/run_score.h"
@@ -251,7 +252,7 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   StateInputs in_;
   SettingsHook settings_hook_;
   std::string date_override_;
-  std::unordered_map<std::string, std::string> lang_table_;
+  LangTable lang_table_;
   std::map<std::string, Dict, std::less<>> _level_cache;
   std::set<std::string, std::less<>> _bad_level_files;  // reported once each
 };

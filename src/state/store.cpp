@@ -275,13 +275,12 @@ void GameState::_load_lang() {
   const std::string path = "i18n/" + lang + ".json";
   auto text = content::read(path, MAX_LANG_TABLE_BYTES);
   if (!text) return;
-  Dict table = parse_json(*text);
-  if (!table.is_object()) {
+  auto table = parse_lang_table(*text);
+  if (!table) {
     std::fprintf(stderr, "[state] %s is not a JSON object; texts stay Vietnamese\n", path.c_str());
     return;
   }
-  for (const auto& [vi, other] : table.items())
-    if (other.is_string()) lang_table_.emplace(vi, other.get<std::string>());
+  lang_table_ = std::move(*table);
 }
 
 std::string GameState::today() const {

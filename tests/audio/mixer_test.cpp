@@ -56,6 +56,35 @@ TEST(Mixer, RateOneReproducesTheSamplesAndRateTwoDoublesPitchAndHalvesLength) {
   EXPECT_EQ(peak(channel(out, 0, 12001)), 0.0);
 }
 
+// A NaN that reached a setter once went on into the mix: setters ignore values that are not
+// finite and keep the last good one.
+TEST(Mixer, SettersIgnoreValuesThatAreNotFinite) {
+  const double bad[] = {std::nan(""), INFINITY, -INFINITY};
+  for (double x : bad) {
+    Mixer m;
+    int bus = m.add_bus("Sfx");
+    m.set_bus_volume_db(bus, -6);
+    m.set_bus_lowpass(bus, LowPass{4000, 0.5});
+    Voice v = voice_with(m, Sound::from_samples(constant(0.25, 0.5)), bus);
+    v.set_volume_db(-3);
+    v.set_rate(1.5);
+    v.set_volume_db(x);
+    v.set_rate(x);
+    m.set_bus_volume_db(bus, x);
+    m.set_bus_lowpass(bus, LowPass{x, 0.5});
+    m.set_bus_lowpass(bus, LowPass{4000, x});
+    EXPECT_EQ(v.volume_db(), -3) << x;
+    EXPECT_EQ(v.rate(), 1.5) << x;
+    EXPECT_EQ(m.bus_volume_db(bus), -6) << x;
+    EXPECT_EQ(m.bus_lowpass(bus)->cutoff_hz, 4000) << x;
+    EXPECT_EQ(m.bus_lowpass(bus)->resonance, 0.5) << x;
+    v.play(x);
+    auto out = m.render(4800);
+    for (float s : out) ASSERT_TRUE(std::isfinite(s)) << x;
+    EXPECT_GT(peak(out), 0.05) << x;
+  }
+}
+
 TEST(Mixer, StartOffsetPositionLoopingAndEnd) {
   Mixer m;
   std::vector<float> ramp(48000);  // one second rising from 0 to 1: the value tells the position

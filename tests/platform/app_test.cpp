@@ -87,3 +87,18 @@ TEST(Particles, OneShotEmitterReleasesItsAmountAndFreesItself) {
   for (int i = 0; i < 60 && !token.expired(); ++i) tree.frame(1.0 / 60);
   EXPECT_TRUE(token.expired());
 }
+
+// MOPLI_WINDOW once asked SDL for any size at all, and a window too large for a GL context fell
+// back to running headless without a word.
+TEST(App, WindowSizeIsReadOnlyWithinItsBounds) {
+  struct Case {
+    const char* text;
+    std::optional<std::pair<int, int>> size;
+  };
+  const Case cases[] = {
+      {"540x960", std::pair{540, 960}}, {"64x8192", std::pair{64, 8192}}, {"100000x100000", std::nullopt},
+      {"63x960", std::nullopt},         {"540x", std::nullopt},           {"540x960x2", std::nullopt},
+      {"-540x960", std::nullopt},       {"nanxnan", std::nullopt},        {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse_window_size(c.text), c.size) << c.text;
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace mopli;
 
 TEST(SafeInsets, FakeCutoutDesktopAndPhoneRules) {
@@ -25,4 +27,17 @@ TEST(SafeInsets, FakeCutoutDesktopAndPhoneRules) {
   DisplayInfo zero = phone;
   zero.window_w = 0;
   EXPECT_EQ(safe_insets(Switches(std::vector<std::string>{}), zero), (Insets{}));
+}
+
+// NaN or an absurd inset from the switch once reached the sound mixer as a NaN rate.
+TEST(SafeInsets, FakeCutoutThatIsNotASizeIsIgnoredWithOneLine) {
+  DisplayInfo desktop;
+  testing::internal::CaptureStderr();
+  for (const char* bad : {"--fake-cutout=nan,nan", "--fake-cutout=inf", "--fake-cutout=1e30", "--fake-cutout=-5",
+                          "--fake-cutout=120,nan", "--fake-cutout=120,1e30"})
+    EXPECT_EQ(safe_insets(Switches(std::vector<std::string>{bad}), desktop), (Insets{})) << bad;
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("[app] ignoring --fake-cutout=nan,nan"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(safe_insets(Switches(std::vector<std::string>{"--fake-cutout=1920,0"}), desktop), (Insets{0, 1920, 0, 0}));
 }

@@ -12,7 +12,7 @@ namespace {
 Image read_picture(const fs::path& root, const std::string& name) {
   std::ifstream f(root / "assets" / "img" / (name + ".png"), std::ios::binary);
   if (!f) return {};
-  return decode_image(std::string(std::istreambuf_iterator<char>(f), {}));
+  return decode_image(std::string(std::istreambuf_iterator<char>(f), {}), name + ".png");
 }
 }  // namespace
 

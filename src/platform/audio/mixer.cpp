@@ -95,7 +95,7 @@ int Mixer::bus_count() const {
 }
 
 void Mixer::set_bus_volume_db(int bus, double db) {
-  if (!_valid_bus(bus)) return;
+  if (!_valid_bus(bus) || !std::isfinite(db)) return;
   s_->owner.bus_db[bus] = db;
   edit_bus(*s_, bus, [&](BusParams& p) { p.gain = static_cast<float>(dsp::db_to_gain(db)); });
 }
@@ -103,7 +103,7 @@ void Mixer::set_bus_volume_db(int bus, double db) {
 double Mixer::bus_volume_db(int bus) const { return _valid_bus(bus) ? s_->owner.bus_db[bus] : 0.0; }
 
 void Mixer::set_bus_lowpass(int bus, std::optional<LowPass> filter) {
-  if (!_valid_bus(bus)) return;
+  if (!_valid_bus(bus) || (filter && !(std::isfinite(filter->cutoff_hz) && std::isfinite(filter->resonance)))) return;
   edit_bus(*s_, bus, [&](BusParams& p) {
     p.lowpass = filter.has_value();
     if (filter) p.filter = *filter;
@@ -238,7 +238,7 @@ int Voice::bus() const {
 }
 
 void Voice::set_volume_db(double db) {
-  if (!mixer_) return;
+  if (!mixer_ || !std::isfinite(db)) return;
   mixer_->s_->owner.volume_db[id_] = db;
   edit_voice(*mixer_->s_, id_, [&](VoiceParams& p) { p.gain = static_cast<float>(dsp::db_to_gain(db)); });
 }
@@ -246,7 +246,7 @@ void Voice::set_volume_db(double db) {
 double Voice::volume_db() const { return mixer_ ? mixer_->s_->owner.volume_db[id_] : 0.0; }
 
 void Voice::set_rate(double rate) {
-  if (!mixer_) return;
+  if (!mixer_ || !std::isfinite(rate)) return;
   float r = static_cast<float>(std::clamp(rate, 0.0, 16.0));
   edit_voice(*mixer_->s_, id_, [&](VoiceParams& p) { p.rate = r; });
 }
@@ -262,7 +262,7 @@ void Voice::play(double from_sec) {
   int64_t frames = sound().frames();
   SoundStream* stream = mixer_->s_->owner.streams[id_].get();
   if (frames <= 0 || (sound().streamed() && !stream)) return;
-  double start = std::clamp(from_sec * AUDIO_RATE, 0.0, static_cast<double>(frames - 1));
+  double start = std::isfinite(from_sec) ? std::clamp(from_sec * AUDIO_RATE, 0.0, static_cast<double>(frames - 1)) : 0.0;
   int64_t run = 0;
   if (stream) {
     start = std::floor(start);  // a stream starts on a frame

@@ -5,6 +5,9 @@
 // milliseconds inside the mix whenever they change, so moving them every frame neither clicks
 // nor zips.
 //
+// Setters ignore a value that is not finite (NaN, infinity): std::clamp would let a NaN through
+// into the mix; play treats such a start as 0.
+//
 // Streamed sounds (music kept encoded) are decoded a little ahead of playback: feed, once a
 // frame on the main loop, tops up each playing streamed voice's ring, and render does it by
 // itself, so an offline render is exactly what would be heard.
