@@ -12,7 +12,7 @@ TopBar::TopBar() : Panel(UIKit::box(UIKit::CARD, 34, UIKit::BORDER, 3, true, {14
   back_btn->layout.v_align = Align::Center;
   back_btn->pressed.connect([this] { back_pressed.emit(); }, this);
 
-  auto& middle = row.add<Column>(6);
+  auto& middle = row.add<Column>(4);
   middle.layout.h_expand = true;
   middle.layout.v_align = Align::Center;
   auto& title_row = middle.add<Row>(10);
@@ -39,12 +39,12 @@ void TopBar::add_pip(const std::string& id, TexturePtr tex, const std::string& t
   picture.layout.floating = true;
   picture.fill_parent(Sides(PIP_PICTURE_INSET));
 
-  p.badge = &p.panel->add<Panel>(UIKit::box(UIKit::GREEN, 11, Color::hex(0xFFFFFF), 2, false, Sides()));
+  p.badge = &p.panel->add<Panel>(UIKit::box(UIKit::GREEN, BADGE_PX / 2, Color::hex(0xFFFFFF), 2, false, Sides()));
   p.badge->filter = Filter::Ignore;
   p.badge->layout.floating = true;
   p.badge->layout.min_size = {BADGE_PX, BADGE_PX};
   p.badge->position = BADGE_AT;
-  auto& tick = p.badge->add(UIKit::label("✓", 15, Color::hex(0xFFFFFF), 3));
+  auto& tick = p.badge->add(UIKit::label("✓", 17, Color::hex(0xFFFFFF), 3));
   tick.set_text_align(Align::Center, Align::Center);
   apply_look(p, PipLook::Other);
   pips.emplace_back(id, p);

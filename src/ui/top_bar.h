@@ -30,9 +30,10 @@ class TopBar : public Panel {
       {Color::hex(0xE3F2F0), Color::hex(0x6FB3AC), 3, 1.0f, false},   // current (not done)
       {Color::hex(0xF4ECDD), Color::hex(0xEADBC4), 2, 0.75f, false},  // other
   };
-  static constexpr float PIP_PX = 46, PIP_PICTURE_INSET = 6, PIP_RADIUS = 23;
-  static constexpr float BADGE_PX = 22;
-  static constexpr Vec2 BADGE_AT{28, -4};
+  // A pip is a disc big enough for its zone's icon to read at a glance.
+  static constexpr float PIP_PX = 60, PIP_PICTURE_INSET = 7, PIP_RADIUS = PIP_PX / 2;
+  static constexpr float BADGE_PX = 24;
+  static constexpr Vec2 BADGE_AT{40, -4};
 
   struct Pip {
     Panel* panel = nullptr;

@@ -106,7 +106,7 @@ TEST_F(Bar, PipLooksAndTheBounceOnlyOnTheFirstTurnToDone) {
   TopBar::Pip& p = *bar.pip("table");
   EXPECT_EQ(p.panel->tooltip, "Bàn uống nước");
   EXPECT_EQ(p.panel->filter, Filter::Ignore);
-  EXPECT_EQ(p.panel->size, Vec2(46, 46));
+  EXPECT_EQ(p.panel->size, Vec2(60, 60));
 
   struct Look {
     bool done, current;
@@ -122,12 +122,12 @@ TEST_F(Bar, PipLooksAndTheBounceOnlyOnTheFirstTurnToDone) {
     EXPECT_EQ(s.fill, Color::hex(l.fill));
     EXPECT_EQ(s.border_color, Color::hex(l.border));
     EXPECT_EQ(s.border, Sides(l.width));
-    EXPECT_FLOAT_EQ(s.radius, 23);
+    EXPECT_FLOAT_EQ(s.radius, 30);
     EXPECT_FLOAT_EQ(p.panel->modulate.a, l.opacity);
     EXPECT_EQ(p.badge->visible, l.badge);
   }
   frame();
-  EXPECT_EQ(p.badge->rect(), Rect2(28, -4, 22, 22));
+  EXPECT_EQ(p.badge->rect(), Rect2(40, -4, 24, 24));
   auto peak_scale = [&] {
     float peak = 0;
     for (int i = 0; i < 40; ++i) {
