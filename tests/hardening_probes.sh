@@ -107,7 +107,8 @@ rc=$?
 expect_rc 0
 expect_line "could not write the save file"
 cmp -s "$d/save_test.cfg" "$WORK/fsize_before" || fail "the old save changed"
-[ "$(ls "$d" | wc -l)" -eq 1 ] || fail "files left beside the save: $(ls "$d")"
+# Only the save and the updater's patch folder: no temporary file is left.
+[ "$(ls "$d" | grep -v '^patch$' | wc -l)" -eq 1 ] || fail "files left beside the save: $(ls "$d")"
 
 probe="two games on one data folder"
 d=$(fresh two)

@@ -30,9 +30,9 @@ void LevelScreen::entered() {
 void LevelScreen::_enter() {
   auto t0 = std::chrono::steady_clock::now();
   rng_ = Rng::unseeded();
-  if (!_make_run()) return;
   shader_ = Shader::load("dirt");
   noise_tex_ = picture_texture("noise");
+  if (!_make_run()) return;
   sv_.sfx.play_music("music_level");
   _apply_safe_area();
   _build_world();
