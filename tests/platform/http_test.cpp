@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 
+#include "loopback_listen.h"
 #include "platform/sha256.h"
 
 namespace fs = std::filesystem;
@@ -42,15 +43,9 @@ std::string response(const char* status_line, const std::string& body) {
 class LoopbackServer {
  public:
   LoopbackServer() {
-    listen_fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), len);
-    listen(listen_fd_, 16);
-    getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    test::Listener l = test::listen_on_loopback();
+    listen_fd_ = l.fd;
+    port_ = l.port;
     acceptor_ = std::thread([this] { accept_loop(); });
   }
   ~LoopbackServer() {

@@ -8,6 +8,7 @@
 
 #include "platform/content.h"
 #include "startup/updater.h"
+#include "platform/user_dir.h"
 #include "update_helpers.h"
 
 namespace mopli::test {
@@ -94,7 +95,7 @@ TEST(PatchFolderTest, MountingAtStart) {
       EXPECT_EQ(u.mounted().outcome, c.outcome);
       EXPECT_EQ(u.installed(), c.installed);
       EXPECT_EQ(u.version_label(), "2." + std::to_string(c.installed));
-      EXPECT_EQ(names_in(dir), c.left);
+      EXPECT_EQ(user_dir::list(dir), c.left);
       EXPECT_EQ(content::read("update_marker.txt").value_or("packaged"), c.marker);
       auto s = PatchFolder(dir).read_state();
       EXPECT_EQ(s ? s->boot_tries : -1, c.tries_after);

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "loopback_listen.h"
 #include "platform/http.h"
 #include "platform/json.h"
 
@@ -183,15 +184,9 @@ HostileServer::HostileServer(const TestCa& ca, const std::string& alt_names) : t
   SSL_CTX_use_certificate(tls_->ctx, tls_->leaf->cert.get());
   SSL_CTX_use_PrivateKey(tls_->ctx, tls_->leaf->key.get());
 
-  listen_fd_ = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), len);
-  listen(listen_fd_, 16);
-  getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-  port_ = ntohs(addr.sin_port);
+  Listener l = listen_on_loopback();
+  listen_fd_ = l.fd;
+  port_ = l.port;
   acceptor_ = std::thread([this] { accept_loop(); });
 }
 
@@ -399,15 +394,6 @@ std::string read_file(const std::string& path) {
 void write_file(const std::string& path, const std::string& bytes) {
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> names_in(const std::string& dir) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    out.push_back(it->path().filename().string());
-  std::sort(out.begin(), out.end());
-  return out;
 }
 
 }  // namespace mopli::test

@@ -133,7 +133,5 @@ class TempDir {
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
-// The names in a folder, sorted.
-std::vector<std::string> names_in(const std::string& dir);
 
 }  // namespace mopli::test

@@ -13,6 +13,7 @@
 
 #include "platform/content.h"
 #include "platform/sha256.h"
+#include "platform/user_dir.h"
 #include "update_helpers.h"
 
 namespace mopli::test {
@@ -130,7 +131,7 @@ TEST_F(UpdaterTest, HostileManifestsChangeNothing) {
       EXPECT_EQ(u->status(), c.status);
       EXPECT_FALSE(u->has_ready_update());
     }
-    EXPECT_EQ(names_in(patch.path()), (std::vector<std::string>{"current.json", "patch_1.zip"}));
+    EXPECT_EQ(user_dir::list(patch.path()), (std::vector<std::string>{"current.json", "patch_1.zip"}));
     write_file(patch / "current.json", OLD_STATE);  // undo the try counted by the start above
     auto next = start();
     EXPECT_EQ(next->installed(), 1);
@@ -154,7 +155,7 @@ TEST_F(UpdaterTest, HostilePacksLeaveTheOldPatch) {
       EXPECT_FALSE(u->has_ready_update());
       EXPECT_EQ(u->progress(), 0.0f);
     }
-    EXPECT_EQ(names_in(patch.path()), (std::vector<std::string>{"current.json", "patch_1.zip"}));
+    EXPECT_EQ(user_dir::list(patch.path()), (std::vector<std::string>{"current.json", "patch_1.zip"}));
     EXPECT_EQ(read_file(patch / "patch_1.zip"), OLD_PACK);
     write_file(patch / "current.json", OLD_STATE);
     auto next = start();
@@ -231,7 +232,7 @@ TEST_F(UpdaterTest, ADownloadedPatchIsMountedAtTheNextStartAndProvenByTheHub) {
     EXPECT_EQ(u->ready_notes(), "Phòng mới");
     EXPECT_EQ(told, std::vector<std::string>{"Phòng mới"});
     EXPECT_EQ(marker(), "patch 1");  // nothing changes before the restart
-    EXPECT_EQ(names_in(patch.path()), (std::vector<std::string>{"current.json", "patch_1.zip", "patch_2.zip"}));
+    EXPECT_EQ(user_dir::list(patch.path()), (std::vector<std::string>{"current.json", "patch_1.zip", "patch_2.zip"}));
     EXPECT_EQ(read_file(patch / "current.json"), R"({"base":2,"version":2,"file":"patch_2.zip","boot_tries":0})");
 
     // A check now finds nothing newer, and keeps "ready".
@@ -241,7 +242,7 @@ TEST_F(UpdaterTest, ADownloadedPatchIsMountedAtTheNextStartAndProvenByTheHub) {
   auto next = start();
   EXPECT_EQ(next->version_label(), "2.2");
   EXPECT_EQ(marker(), "patch 2");
-  EXPECT_EQ(names_in(patch.path()), (std::vector<std::string>{"current.json", "patch_2.zip"}));
+  EXPECT_EQ(user_dir::list(patch.path()), (std::vector<std::string>{"current.json", "patch_2.zip"}));
   EXPECT_EQ(read_patch_state(read_file(patch / "current.json"))->boot_tries, 1);
   next->boot_ok();
   EXPECT_EQ(read_patch_state(read_file(patch / "current.json"))->boot_tries, 0);
@@ -257,7 +258,7 @@ TEST_F(UpdaterTest, ADroppedVersionIsNotFetchedAgainUntilANewerOneIsListed) {
     loop.run(fetch_and_download(*u, 2.0));
     EXPECT_EQ(u->status(), UpdateStatus::latest);
   }
-  EXPECT_EQ(names_in(patch.path()), std::vector<std::string>{"dropped.json"});
+  EXPECT_EQ(user_dir::list(patch.path()), std::vector<std::string>{"dropped.json"});
   serve_manifest(Answer::of(manifest_json(3, "patch_2.zip", sha256_hex(NEW_PACK))));
   auto u = start();
   loop.run(fetch_and_download(*u, 2.0));
@@ -293,7 +294,7 @@ TEST_F(UpdaterTest, ACheckBrokenOffByItsOwnerLeavesNoPartFile) {
   }
   loop.tree.frame(1.0 / 60.0);
   EXPECT_EQ(u->status(), UpdateStatus::offline);
-  EXPECT_EQ(names_in(patch.path()), (std::vector<std::string>{"current.json", "patch_1.zip"}));
+  EXPECT_EQ(user_dir::list(patch.path()), (std::vector<std::string>{"current.json", "patch_1.zip"}));
   serve_good_patch();
   loop.run(fetch_and_download(*u, 2.0));  // and the next check starts over
   EXPECT_EQ(u->status(), UpdateStatus::ready);
@@ -315,7 +316,7 @@ TEST_F(UpdaterTest, AFullDiskLeavesTheOldPatch) {
   loop.run(fetch_and_download(*u, 2.0));
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_EQ(u->status(), UpdateStatus::offline);
-  EXPECT_EQ(names_in(patch.path()), (std::vector<std::string>{"current.json", "patch_1.zip"}));
+  EXPECT_EQ(user_dir::list(patch.path()), (std::vector<std::string>{"current.json", "patch_1.zip"}));
   EXPECT_EQ(read_file(patch / "current.json"), state);
   EXPECT_EQ(read_file(patch / "patch_1.zip"), OLD_PACK);
 }
