@@ -97,6 +97,12 @@ class HubScreen : public Node {
   // ---- Sheets (hub_sheets.cpp) ----
   Column& _sheet(const std::string& title);
   void _close_sheet();
+  // Rebuilds the sheet shown by calling its opener without the slide-in; with keep_scroll the
+  // list stays at the offset it had. Drags that start on a card or button scroll the list by
+  // themselves (the scroll area watches every drag inside it).
+  void _reopen(const std::function<void()>& builder, bool keep_scroll = true);
+  // Sets the scroll offset of the sheet shown, two frames from now, if it is still shown.
+  void _scroll_to_y(float y);
   float _sheet_top() const;  // the panel's top edge: 1040 px over the bottom, 170 under the safe top
   void _on_resize();
   void _show_sheet();
@@ -115,6 +121,8 @@ class HubScreen : public Node {
   Insets safe_;
   TexturePtr map_tex_;
   bool entered_ = false;
+  bool instant_ = false;  // while _reopen rebuilds a sheet: no slide-in
+  uint64_t sheet_gen_ = 0;  // counts sheets opened and closed, so late work finds its sheet gone
 };
 
 }  // namespace mopli

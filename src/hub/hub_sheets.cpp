@@ -7,6 +7,8 @@
 #include "platform/widgets/containers.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/picture.h"
+#include "platform/scene_tree.h"
+#include "platform/task.h"
 #include "platform/widgets/scroll_area.h"
 #include "ui/ui_kit.h"
 
@@ -39,6 +41,7 @@ Column& HubScreen::_sheet(const std::string& title) {
   }
   root.children_changed();
   parts_.room_buttons.clear();
+  ++sheet_gen_;
 
   auto& dim = root.add<ColorBlock>(DIM);
   dim.name = "sheet_dim";
@@ -71,6 +74,7 @@ Column& HubScreen::_sheet(const std::string& title) {
   parts_.sheet_scroll = &scroll;
   parts_.sheet_content = &scroll.add<Column>(14);
 
+  if (instant_) return *parts_.sheet_content;
   panel.layout.offsets.top += SLIDE_PX;
   panel.layout.offsets.bottom += SLIDE_PX;
   panel.modulate.a = 0;
@@ -91,12 +95,34 @@ void HubScreen::_on_resize() {
 
 void HubScreen::_close_sheet() {
   for (const auto& c : parts_.sheet_root->children()) c->queue_free();
+  ++sheet_gen_;
   parts_.sheet_dim = parts_.sheet_panel = nullptr;
   parts_.sheet_title = nullptr;
   parts_.sheet_close = nullptr;
   parts_.sheet_scroll = nullptr;
   parts_.sheet_content = nullptr;
   parts_.room_buttons.clear();
+}
+
+void HubScreen::_reopen(const std::function<void()>& builder, bool keep_scroll) {
+  const float y = keep_scroll && parts_.sheet_scroll ? parts_.sheet_scroll->scroll_offset().y : 0;
+  instant_ = true;
+  builder();
+  instant_ = false;
+  if (keep_scroll) _scroll_to_y(y);
+}
+
+void HubScreen::_scroll_to_y(float y) {
+  // The new content needs two frames to get its size before an offset inside it holds.
+  if (!parts_.sheet_scroll) return;
+  tree()->start(
+      [](HubScreen* self, uint64_t sheet, float y) -> Task {
+        co_await next_frame();
+        co_await next_frame();
+        if (ScrollArea* s = self->parts_.sheet_scroll; s && self->sheet_gen_ == sheet)
+          s->set_scroll_offset({s->scroll_offset().x, y});
+      }(this, sheet_gen_, y),
+      this);
 }
 
 void HubScreen::_show_sheet() {

@@ -157,7 +157,9 @@ TEST_F(HubScreenTest, TheDailyBadgeCountsTasksLeftAndVisitRewards) {
   };
   for (const Case& c : {Case{false, 1, nullptr}, Case{true, 1, "3"}, Case{true, 0, "4"}, Case{false, 0, "1"}}) {
     gs->stars.clear();
-    if (c.starred) set_stars("level01", 1);
+    if (c.starred) {
+      set_stars("level01", 1);
+    }
     gs->visit_claimed = c.claimed;
     enter();
     EXPECT_EQ(parts().daily_badge->visible, c.badge != nullptr) << c.starred << c.claimed;
