@@ -14,6 +14,7 @@
 #include "level/level_screen.h"
 #include "platform/user_dir.h"
 #include "startup/empty_screen.h"
+#include "startup/name_screen.h"
 #include "startup/routing.h"
 #include "state/game_state.h"
 #include "ui/ui_kit.h"
@@ -103,10 +104,13 @@ int main(int argc, char** argv) {
   // The hub's capture run keeps the stand-in's single picture until the hub captures its sheets.
   if (!sw.has("--hub-shots"))
     tree.register_screen("scenes/hub", [&] {
-      return std::make_unique<HubScreen>(services, sw, [&updater](HubScreen&) { updater.boot_ok(); });
+      return std::make_unique<HubScreen>(services, sw, [&updater](HubScreen&) { updater.boot_ok(); }, &updater);
     });
   tree.register_screen("scenes/game", [&] {
     return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); }, make_tutorial);
+  });
+  tree.register_screen("startup/name", [&] {
+    return std::make_unique<NameScreen>(services, sw, sw.has("--name-shots") ? capture_dir(sw) : "");
   });
   tree.register_screen("startup", [&sw, &updater, &state] {
     return std::make_unique<StartupScreen>(updater, &state, [&sw, &state] {
@@ -114,7 +118,7 @@ int main(int argc, char** argv) {
       switch (r.screen) {
         case StartScreen::hub: return std::string("scenes/hub");
         case StartScreen::studio: return std::string("scenes/studio");
-        case StartScreen::name_dialog: return std::string("scenes/hub");  // the dialog arrives with the hub
+        case StartScreen::name_dialog: return std::string("startup/name");
         case StartScreen::game: state.pending = r.pending; return std::string("scenes/game");
       }
       return std::string("scenes/hub");

@@ -7,6 +7,7 @@
 // Its parts live in files by concern:
 //   hub_screen.cpp   entering, the map and its pins, the top panel, regions, navigation
 //   hub_sheets.cpp   the sheet frame, cards, the toast and the house sheet
+//   hub_intro.cpp    the one-time intro over the map and the navigation bar
 //
 // Tests drive model() and read parts(); the rest is private.
 #include <functional>
@@ -31,6 +32,8 @@ class Picture;
 class ProgressRibbon;
 class Row;
 class ScrollArea;
+class NameDialog;
+class Updater;
 class Widget;
 
 class HubScreen : public Node {
@@ -38,7 +41,8 @@ class HubScreen : public Node {
   // Called once the screen has entered (the game tells the updater the start succeeded).
   using EnteredHook = std::function<void(HubScreen&)>;
 
-  HubScreen(ScreenServices sv, Switches sw = {}, EnteredHook on_entered = {});
+  // With an updater, entering starts its background check when one is due.
+  HubScreen(ScreenServices sv, Switches sw = {}, EnteredHook on_entered = {}, Updater* updater = nullptr);
   ~HubScreen() override;
   void entered() override;
 
@@ -73,6 +77,11 @@ class HubScreen : public Node {
     Column* sheet_content = nullptr;
     std::vector<std::pair<std::string, Button*>> room_buttons;  // level id -> play button
     Layer* toasts = nullptr;
+    Layer* dialogs = nullptr;           // above everything: the name dialog
+    NameDialog* name_dialog = nullptr;  // the first-time dialog while it is open
+    Widget* intro_ring = nullptr;       // the intro's parts while it shows
+    Widget* intro_card = nullptr;
+    Button* intro_next = nullptr;
   };
   const Parts& parts() const { return parts_; }
   const Insets& safe() const { return safe_; }
@@ -92,10 +101,20 @@ class HubScreen : public Node {
   void _build_nav();
   void _refresh();
   void _on_leave(HubExit e);
+  void _start_update_check();
+  void _ask_name();
+  void _after_name();
   void _tap();
+
+  // ---- The intro (hub_intro.cpp) ----
+  void _intro(size_t step);
+  Rect2 _intro_target(size_t step) const;
+  void _place_intro();
 
   // ---- Sheets (hub_sheets.cpp) ----
   Column& _sheet(const std::string& title);
+  void _empty_sheet_layer();   // at once, so nothing of the old sheet is found in it
+  void _forget_sheet_parts();
   void _close_sheet();
   // Rebuilds the sheet shown by calling its opener without the slide-in; with keep_scroll the
   // list stays at the offset it had. Drags that start on a card or button scroll the list by
@@ -116,11 +135,13 @@ class HubScreen : public Node {
   ScreenServices sv_;
   Switches switches_;
   EnteredHook on_entered_;
+  Updater* updater_;
   std::unique_ptr<HubModel> model_;
   Parts parts_;
   Insets safe_;
   TexturePtr map_tex_;
   bool entered_ = false;
+  size_t intro_step_ = 0;
   bool instant_ = false;  // while _reopen rebuilds a sheet: no slide-in
   uint64_t sheet_gen_ = 0;  // counts sheets opened and closed, so late work finds its sheet gone
 };

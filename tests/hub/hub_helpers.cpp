@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "hub/hub_entry.h"
 #include "platform/content.h"
 #include "platform/widgets/label.h"
 #include "ui/ui_kit.h"
@@ -32,12 +33,22 @@ void HubTest::SetUp() {
   in.unix_time = [] { return int64_t(1773144000); };
   gs = std::make_unique<GameState>(std::move(in));
   UIKit::translate = [this](const std::string& t) { return gs->T(t); };
+  settle_player();
   for (const char* name : {"scenes/game", "scenes/studio"})
     app->tree().register_screen(name, [name] {
       auto n = std::make_unique<Node>();
       n->name = name;
       return n;
     });
+}
+
+void HubTest::settle_player() {
+  gs->player_name = "Lan";
+  gs->hub_intro_done = true;
+  gs->visit_claimed = static_cast<int64_t>(gs->claimable_visit_rewards().size());
+  gs->story_seen = gs->story_unlocked();
+  gs->set_seen(WHATS_NEW_FLAG);
+  gs->set_seen("hub_" + gs->today());
 }
 
 void HubTest::TearDown() {
@@ -52,7 +63,7 @@ void HubTest::TearDown() {
 HubScreen& HubTest::enter(std::vector<std::string> args) {
   app->tree().register_screen("scenes/hub", [this, args] {
     return std::make_unique<HubScreen>(ScreenServices{*gs, *sound, *app}, Switches(args),
-                                       [this](HubScreen&) { ++entered_calls; });
+                                       [this](HubScreen&) { ++entered_calls; }, updater);
   });
   app->tree().change_screen("scenes/hub");
   app->step(App::FRAME_SEC);
