@@ -9,18 +9,11 @@
 #include "platform/switches.h"
 #include "platform/system.h"
 #include "audio/sfx.h"
-#include "devtools/devtools.h"
-#include "hub/hub_screen.h"
-#include "level/level_screen.h"
 #include "platform/user_dir.h"
-#include "startup/empty_screen.h"
-#include "startup/name_screen.h"
-#include "startup/routing.h"
 #include "state/game_state.h"
 #include "ui/ui_kit.h"
-#include "startup/startup_screen.h"
+#include "startup/game_screens.h"
 #include "startup/updater.h"
-#include "tutorial/tutorial_view.h"
 
 using namespace mopli;
 
@@ -42,8 +35,6 @@ AppOptions app_options(const Switches& sw) {
   }
   return o;
 }
-
-std::string capture_dir(const Switches& sw) { return sw.value("--bot-out=").value_or("/tmp"); }
 
 // The data folder exists and this instance holds it: two games on one folder would each
 // overwrite what the other saved. False, said in one line, when the game must not go on.
@@ -94,36 +85,7 @@ int main(int argc, char** argv) {
   UIKit::translate = [&state](const std::string& s) { return state.T(s); };
 
   SceneTree& tree = app.tree();
-  struct Stand { const char* screen; const char* title; const char* shots_switch; };
-  for (Stand s : {Stand{"scenes/hub", "Thị trấn", "--hub-shots"}, Stand{"scenes/studio", "Xưởng nhà", "--studio-shots"}}) {
-    std::string shot = sw.has(s.shots_switch) ? capture_dir(sw) + "/" + (s.screen + 7) + std::string(".png") : "";
-    std::function<void()> entered;
-    if (s.screen == std::string("scenes/hub")) entered = [&updater] { updater.boot_ok(); };
-    tree.register_screen(s.screen, [&app, s, shot, entered] { return std::make_unique<EmptyScreen>(app, s.title, shot, entered); });
-  }
-  // The hub's capture run keeps the stand-in's single picture until the hub captures its sheets.
-  if (!sw.has("--hub-shots"))
-    tree.register_screen("scenes/hub", [&] {
-      return std::make_unique<HubScreen>(services, sw, [&updater](HubScreen&) { updater.boot_ok(); }, &updater);
-    });
-  tree.register_screen("scenes/game", [&] {
-    return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); }, make_tutorial);
-  });
-  tree.register_screen("startup/name", [&] {
-    return std::make_unique<NameScreen>(services, sw, sw.has("--name-shots") ? capture_dir(sw) : "");
-  });
-  tree.register_screen("startup", [&sw, &updater, &state] {
-    return std::make_unique<StartupScreen>(updater, &state, [&sw, &state] {
-      Route r = route_start(state, sw);
-      switch (r.screen) {
-        case StartScreen::hub: return std::string("scenes/hub");
-        case StartScreen::studio: return std::string("scenes/studio");
-        case StartScreen::name_dialog: return std::string("startup/name");
-        case StartScreen::game: state.pending = r.pending; return std::string("scenes/game");
-      }
-      return std::string("scenes/hub");
-    });
-  });
+  register_game_screens(tree, services, sw, updater);
   tree.change_screen("startup");
   app.run();
   int code = tree.exit_code();
