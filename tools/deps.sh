@@ -7,7 +7,7 @@ PKGS=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl-dev libgl1-mesa-dri
   libphysfs-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev glslang-tools xvfb xauth python3 zip
-  nginx openssl
+  nginx openssl libutf8proc-dev
 )
 if [ "${MOPLI_TOOLS:-0}" = 1 ]; then
   PKGS+=(librsvg2-bin python3-numpy sox vorbis-tools fonts-quicksand)
