@@ -213,6 +213,7 @@ TEST_F(ShopModelTest, RandomPurchasesAndEquipsKeepTheEconomySoundAndSaved) {
   for (uint64_t seed : {1u, 7u, 42u}) {
     Rng rng(seed);
     gs->coins = 20000;
+    gs->save();
     for (int step = 0; step < 150; ++step) {
       auto pick = [&](auto& table) -> decltype(auto) { return table[rng.next_u32() % table.size()]; };
       const auto before = owned(*gs);

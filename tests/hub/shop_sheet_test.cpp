@@ -29,12 +29,12 @@ class ShopSheetTest : public HubTest {
     parts().sheet_scroll->set_scroll_offset({0, y});
     step();
   }
-  // The first shop button lying wholly inside the list's visible part.
-  Button* first_visible(std::string_view prefix) {
+  // The first shop button of a kind lying wholly inside the list's visible part.
+  Button* first_visible(std::string_view prefix, std::string_view suffix = "") {
     const Rect2 view = parts().sheet_scroll->screen_rect();
     for (auto& [k, b] : parts().shop_buttons) {
       Rect2 r = b->screen_rect();
-      if (k.starts_with(prefix) && !b->disabled() && r.pos.y >= view.pos.y && r.end().y <= view.end().y) return b;
+      if (k.starts_with(prefix) && k.ends_with(suffix) && !b->disabled() && r.pos.y >= view.pos.y && r.end().y <= view.end().y) return b;
     }
     return nullptr;
   }
@@ -74,7 +74,7 @@ TEST_F(ShopSheetTest, APurchaseRebuildsInPlaceAtTheSameOffsetAndATabStartsAtTheT
   settle();
   scroll_to(900);
   ASSERT_FLOAT_EQ(offset(), 900);
-  Button* b = first_visible("look:");
+  Button* b = first_visible("look:", "_sakura");
   ASSERT_NE(b, nullptr);
   const std::string key = b->name;
   const Rect2 panel = parts().sheet_panel->screen_rect();
@@ -96,7 +96,10 @@ TEST_F(ShopSheetTest, APurchaseRebuildsInPlaceAtTheSameOffsetAndATabStartsAtTheT
   EXPECT_FLOAT_EQ(offset(), 900);
   EXPECT_EQ(again->screen_rect(), at);
 
-  tap(*tab(ShopTab::decor));
+  scroll_to(40);  // the tabs scroll with the list: the lower part of the row still shows
+  const Rect2 decor = tab(ShopTab::decor)->screen_rect();
+  tap_at({decor.center().x, decor.end().y - 8});
+  ASSERT_NE(button("decor:decor_vase"), nullptr);
   EXPECT_FLOAT_EQ(offset(), 0);
   settle();
   EXPECT_FLOAT_EQ(offset(), 0);
