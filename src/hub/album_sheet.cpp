@@ -34,7 +34,7 @@ void HubScreen::_open_album() {
     tile.name = "album_" + t.id;
     auto& pic = col->add(UIKit::icon(picture_texture(t.picture), ALBUM_PICTURE));
     if (!t.found) pic.modulate = UNFOUND_SHAPE;
-    add_tile_line(*col, t.name, 20, UIKit::INK, t.found ? 3 : 2);
+    add_tile_line(*col, t.name, 18, UIKit::INK, t.found ? 3 : 2);
     tile.pressed.connect(
         [this, id = t.id] {
           _tap();

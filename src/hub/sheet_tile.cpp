@@ -7,7 +7,7 @@ namespace mopli {
 namespace {
 
 constexpr float TILE_RADIUS = 24;
-constexpr Sides TILE_PAD{8, 8, 8, 8};
+constexpr Sides TILE_PAD{4, 8, 4, 8};
 
 }  // namespace
 

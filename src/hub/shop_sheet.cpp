@@ -130,7 +130,7 @@ void HubScreen::_shop_skins(Column& content) {
       Button& tile = add_tile(tiles, LOOK_TILE, tile_look(l.equipped, l.gold ? UIKit::GOLD : UIKit::BORDER), &t);
       auto& pic = t->add(UIKit::icon(picture_texture(l.picture), LOOK_PICTURE));
       if (!l.available) pic.modulate.a = 0.25f;
-      add_tile_line(*t, l.name, 20, UIKit::INK, 3);
+      add_tile_line(*t, l.name, 18, UIKit::INK, 2);
       add_tile_line(*t, l.status, 20, tone_color(l.tone), 3);
       tile.set_disabled(!l.available);
       tile.pressed.connect(

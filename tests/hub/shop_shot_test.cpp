@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 
 #include "hub_helpers.h"
 #include "platform/widgets/button.h"
@@ -21,12 +22,13 @@ bool light(const Image& img, int x, int y) {
   return p[0] > 225 && p[1] > 215 && p[2] > 195;
 }
 
-// Lines cut off with an ellipsis inside the open sheet, printed for the review.
-void print_cut_lines(const Node& n) {
+// Lines cut off with an ellipsis inside the open sheet, printed once each for the review.
+void print_cut_lines(const Node& n, std::set<std::string>& seen) {
   if (auto* l = dynamic_cast<const Label*>(&n); l && l->visible)
     for (const std::string& line : l->lines())
-      if (line.ends_with("…") && !l->shown_text().ends_with("…")) std::printf("[shot] cut: %s\n", l->shown_text().c_str());
-  for (const auto& c : n.children()) print_cut_lines(*c);
+      if (line.ends_with("…") && !l->shown_text().ends_with("…") && seen.insert(l->shown_text()).second)
+        std::printf("[shot] cut: %s\n", l->shown_text().c_str());
+  for (const auto& c : n.children()) print_cut_lines(*c, seen);
 }
 
 class SheetShots : public HubShotTest {
@@ -48,16 +50,18 @@ class SheetShots : public HubShotTest {
     gs->owned_home = {"wall_candy"};
     gs->home_wall = "candy";
   }
+  std::set<std::string> cut_;
   void at(float y) {
     parts().sheet_scroll->set_scroll_offset({0, y});
     settle();
   }
   void take(const std::string& name) {
     settle();
-    print_cut_lines(*parts().sheet_content);
+    print_cut_lines(*parts().sheet_content, cut_);
     Image img = shot(name);
     ASSERT_FALSE(img.empty());
-    EXPECT_TRUE(light(img, img.w / 2, img.h * 3 / 4)) << name;
+    // The panel's cream margin beside the list, where the map would show without a sheet.
+    EXPECT_TRUE(light(img, img.w * 24 / 1080, img.h * 3 / 4)) << name;
   }
   // Every sheet of the album and the shop, each at its top and further down.
   void capture(const std::string& tag) {
@@ -68,19 +72,19 @@ class SheetShots : public HubShotTest {
     take("album_" + tag);
     for (auto& [id, tile] : parts().album_tiles)
       if (id == "col_ticket") tile->pressed.emit();
-    at(5000);
+    at(1e6f);
     take("album_story_" + tag);
     model().press_tab(HubTab::shop);
     take("shop_tools_" + tag);
-    at(5000);
+    at(1e6f);
     take("shop_tools_end_" + tag);
     for (auto [tab, name] : {std::pair{ShopTab::skins, "skins"}, std::pair{ShopTab::decor, "decor"}}) {
       for (auto& [t, b] : parts().shop_tabs)
         if (t == tab) b->pressed.emit();
       take("shop_" + std::string(name) + "_" + tag);
-      for (float y : {1500.0f, 2600.0f, 5000.0f}) {
+      for (float y : {1500.0f, 2600.0f, 1e6f}) {
         at(y);
-        take("shop_" + std::string(name) + "_" + std::to_string(int(y)) + "_" + tag);
+        take("shop_" + std::string(name) + "_" + (y > 1e5f ? std::string("end") : std::to_string(int(y))) + "_" + tag);
       }
     }
   }
