@@ -3,6 +3,7 @@
 // shop open.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,18 +20,21 @@ using namespace mopli;
 namespace {
 
 struct HubBench {
-  std::string dir = (std::filesystem::temp_directory_path() / "mopli_hub_bench").string();
+  std::string dir;
   std::unique_ptr<App> app;
   std::unique_ptr<Sfx> sound;
   std::unique_ptr<GameState> gs;
   HubScreen* hub = nullptr;
 
-  HubBench() {
+  explicit HubBench(std::filesystem::path parent = std::filesystem::temp_directory_path())
+      : dir((parent / "mopli_hub_bench").string()) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::filesystem::remove_all(dir);
     content::init();
-    app = std::make_unique<App>();
+    AppOptions opts;
+    opts.paced = false;  // frames as fast as they are made
+    app = std::make_unique<App>(opts);
     app->init();
     sound = std::make_unique<Sfx>(Sfx::Output::offline);
     StateInputs in;
@@ -77,9 +81,11 @@ BENCHMARK(BM_ShopLooksTab_ToFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_Album_ToFirstFrame(benchmark::State& state) { open_to_first_frame(state, HubTab::album); }
 BENCHMARK(BM_Album_ToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// A change of look on the looks tab, scrolled down: the rebuild and its first frame.
-void BM_ShopReopenAfterAChangeOfLook(benchmark::State& state) {
-  HubBench b;
+// A change of look on the looks tab, scrolled down: the press (the state saves the file, which
+// is flushed to its disk), the rebuild and its first frame. With the save folder in memory the
+// figure is the rebuild's own.
+void reopen_after_a_change_of_look(benchmark::State& state, std::filesystem::path save_parent) {
+  HubBench b(save_parent);
   b.hub->shop().set_tab(ShopTab::skins);
   b.hub->model().press_tab(HubTab::shop);
   b.app->step(0.5);
@@ -88,14 +94,23 @@ void BM_ShopReopenAfterAChangeOfLook(benchmark::State& state) {
   const char* looks[] = {"look:spray_sakura", "look:spray_ocean"};
   int i = 0;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     b.shop_button(looks[i++ % 2])->pressed.emit();
     b.app->step(App::FRAME_SEC);
-    state.PauseTiming();
-    b.app->step(0.4);  // past the pause that swallows a double tap
-    state.ResumeTiming();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    b.app->step(0.4);  // past the pause that swallows a double tap; not timed
   }
 }
-BENCHMARK(BM_ShopReopenAfterAChangeOfLook)->Unit(benchmark::kMillisecond);
+
+void BM_ShopReopenAfterAChangeOfLook(benchmark::State& state) {
+  reopen_after_a_change_of_look(state, std::filesystem::temp_directory_path());
+}
+BENCHMARK(BM_ShopReopenAfterAChangeOfLook)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ShopReopenAfterAChangeOfLook_SaveInMemory(benchmark::State& state) {
+  reopen_after_a_change_of_look(state, "/dev/shm");
+}
+BENCHMARK(BM_ShopReopenAfterAChangeOfLook_SaveInMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ShopOpen_SteadyFrame(benchmark::State& state) {
   HubBench b;
