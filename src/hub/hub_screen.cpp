@@ -84,6 +84,7 @@ void HubScreen::entered() {
   safe_ = UIKit::safe_insets(*tree(), switches_);
   sv_.sfx.play_music("music_town");
   model_ = std::make_unique<HubModel>(sv_.state, picture_exists);
+  shop_ = std::make_unique<ShopModel>(sv_.state, picture_exists);
   _build_map();
   _build_top();
   _build_region_switch();
