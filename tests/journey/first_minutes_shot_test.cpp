@@ -30,6 +30,7 @@
 #include "platform/image.h"
 #include "platform/sprite.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/text_entry.h"
 #include "startup/game_screens.h"
 #include "startup/updater.h"
@@ -70,6 +71,15 @@ class FirstMinutes : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     ASSERT_TRUE(content::init());
+  }
+  // Starts the game as the player launches it, on the save file given (none: a first start).
+  void launch(const std::string& save = "") {
+    if (!save.empty()) {
+      std::FILE* f = std::fopen((dir + "/save.cfg").c_str(), "w");
+      ASSERT_NE(f, nullptr);
+      std::fputs(save.c_str(), f);
+      std::fclose(f);
+    }
     AppOptions o;
     o.paced = false;
     o.fixed_dt = App::FRAME_SEC;
@@ -140,6 +150,23 @@ class FirstMinutes : public ::testing::Test {
     }
     app->inject_pointer(InputEvent::Kind::Release, path.back());
     step(2);
+  }
+  // Types a name into the name dialog on screen and confirms it with the return key.
+  void type_name(const std::string& name) {
+    NameDialog* dialog = find_node<NameDialog>(screen());
+    ASSERT_NE(dialog, nullptr);
+    tap(*dialog->parts().edit);
+    app->inject_text(name);
+    app->inject_key(SDLK_RETURN);
+    step(2);
+  }
+  void finish_intro(HubScreen& hub) {
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_NE(hub.parts().intro_next, nullptr) << "intro step " << i + 1;
+      tap(*hub.parts().intro_next);
+      wait(0.4);
+    }
+    wait(1.0);
   }
   void shot(const std::string& name) {
     step();
@@ -282,15 +309,12 @@ class FirstMinutes : public ::testing::Test {
 };
 
 TEST_F(FirstMinutes, FromAnEmptySaveToTheFirstReward) {
+  launch();
   // The first-time name dialog over the town map; the name typed on the keyboard.
   ASSERT_TRUE(wait_for([&] { return screen_name() == "startup/name"; }, 2));
   wait(1.0);
   shot("1_name");
-  NameDialog* dialog = find_node<NameDialog>(screen());
-  ASSERT_NE(dialog, nullptr);
-  tap(*dialog->parts().edit);
-  app->inject_text("Lan");
-  app->inject_key(SDLK_RETURN);
+  type_name("Lan");
   ASSERT_TRUE(wait_for([&] { return screen_name() == "scenes/game"; }, 2));
   EXPECT_EQ(saved().player_name, "Lan");
 
@@ -340,15 +364,69 @@ TEST_F(FirstMinutes, FromAnEmptySaveToTheFirstReward) {
   wait(1.0);
   shot("5_hub_intro");
   auto& hub = dynamic_cast<HubScreen&>(screen());
-  for (int i = 0; i < 5; ++i) {
-    ASSERT_NE(hub.parts().intro_next, nullptr) << "intro step " << i + 1;
-    tap(*hub.parts().intro_next);
-    wait(0.4);
-  }
-  wait(1.0);
+  finish_intro(hub);
   EXPECT_EQ(hub.model().sheet(), HubSheet::daily);
   EXPECT_TRUE(saved().hub_intro_done);
   shot("6_daily");
+}
+
+// A player with a star but no name (a save from before names): the hub asks first, the intro
+// ends on the daily sheet, and a room played again from its house comes back to a hub that
+// shows the name and the stars.
+TEST_F(FirstMinutes, ANamelessPlayerWithAStarReplaysTheLivingRoom) {
+  launch("[p]\nstars={\"level01\":1}\ntutorial_done=true\n");
+  ASSERT_TRUE(wait_for([&] { return screen_name() == "scenes/hub"; }, 2));
+  wait(1.0);
+  auto* hub = dynamic_cast<HubScreen*>(&screen());
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(hub->parts().name_dialog, nullptr);
+  shot("b1_hub_name");
+  type_name("Mây");
+  wait(0.5);
+  EXPECT_EQ(saved().player_name, "Mây");
+  EXPECT_EQ(hub->parts().title_label->shown_text(), "Mây");
+  finish_intro(*hub);
+  EXPECT_EQ(hub->model().sheet(), HubSheet::daily);
+  EXPECT_TRUE(saved().hub_intro_done);
+
+  // The town tab closes the daily sheet; the pin of Grandma Mai's house opens its rooms.
+  for (auto& [tab, b] : hub->parts().nav_buttons)
+    if (tab == HubTab::town) tap(*b);
+  wait(0.5);
+  Button* mai = nullptr;
+  for (auto& [id, b] : hub->parts().pins)
+    if (id == "mai") mai = b;
+  ASSERT_NE(mai, nullptr);
+  tap(*mai);
+  wait(0.8);
+  shot("b2_house");
+  Button* again = find_button(screen(), "Chơi lại");
+  ASSERT_NE(again, nullptr);
+  tap(*again);
+  ASSERT_TRUE(wait_for([&] { return screen_name() == "scenes/game"; }, 2));
+  EXPECT_EQ(state->pending, (Dict{{"level", "level01"}, {"mode", "full"}}));
+  EXPECT_EQ(level().tutorial(), nullptr);  // tutorial_done: no tutorial on the replay
+  wait(1.5);
+  tap(*level().parts().top->back_btn);  // in room mode the back button leaves for town
+  ASSERT_TRUE(wait_for([&] { return screen_name() == "scenes/hub"; }, 3));
+  wait(1.0);
+  hub = dynamic_cast<HubScreen*>(&screen());
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->parts().name_dialog, nullptr);
+  EXPECT_EQ(hub->parts().title_label->shown_text(), "Mây");
+  EXPECT_EQ(hub->parts().intro_card, nullptr);
+  Button* pin = nullptr;
+  for (auto& [id, b] : hub->parts().pins)
+    if (id == "mai") pin = b;
+  ASSERT_NE(pin, nullptr);
+  bool stars_shown = false;
+  std::function<void(Node&)> look = [&](Node& n) {
+    if (auto* l = dynamic_cast<Label*>(&n); l && l->shown_text() == "★ 1 / 12") stars_shown = true;
+    for (auto& c : n.children()) look(*c);
+  };
+  look(*pin);
+  EXPECT_TRUE(stars_shown);
+  shot("b3_hub_again");
 }
 
 }  // namespace
