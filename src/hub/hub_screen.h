@@ -7,12 +7,15 @@
 // Its parts live in files by concern:
 //   hub_screen.cpp   entering, the map and its pins, the top panel, regions, navigation
 //   hub_sheets.cpp   the sheet frame, cards, the toast and the house sheet
+//   daily_sheet.cpp  the daily sheet
 //
 // Tests drive model() and read parts(); the rest is private.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "hub/daily_sheet_model.h"
+#include "hub/daily_sheet_parts.h"
 #include "hub/hub_model.h"
 #include "platform/gfx.h"
 #include "platform/node.h"
@@ -72,6 +75,7 @@ class HubScreen : public Node {
     ScrollArea* sheet_scroll = nullptr;
     Column* sheet_content = nullptr;
     std::vector<std::pair<std::string, Button*>> room_buttons;  // level id -> play button
+    DailySheetParts daily;
     Layer* toasts = nullptr;
   };
   const Parts& parts() const { return parts_; }
@@ -112,11 +116,13 @@ class HubScreen : public Node {
   Button& _small_btn(Row& row, const std::string& text, Color col, std::function<void()> action, bool enabled = true);
   void _toast(const std::string& text);
   void _open_house(const std::string& house_id);
+  void _open_daily();  // daily_sheet.cpp
 
   ScreenServices sv_;
   Switches switches_;
   EnteredHook on_entered_;
   std::unique_ptr<HubModel> model_;
+  std::unique_ptr<DailySheetModel> daily_;
   Parts parts_;
   Insets safe_;
   TexturePtr map_tex_;

@@ -41,6 +41,7 @@ Column& HubScreen::_sheet(const std::string& title) {
   }
   root.children_changed();
   parts_.room_buttons.clear();
+  parts_.daily = {};
   ++sheet_gen_;
 
   auto& dim = root.add<ColorBlock>(DIM);
@@ -102,6 +103,7 @@ void HubScreen::_close_sheet() {
   parts_.sheet_scroll = nullptr;
   parts_.sheet_content = nullptr;
   parts_.room_buttons.clear();
+  parts_.daily = {};
 }
 
 void HubScreen::_reopen(const std::function<void()>& builder, bool keep_scroll) {
@@ -129,6 +131,7 @@ void HubScreen::_show_sheet() {
   HubSheet s = model_->sheet();
   if (s == HubSheet::none) _close_sheet();
   else if (s == HubSheet::house) _open_house(model_->open_house());
+  else if (s == HubSheet::daily) _open_daily();
   else _sheet(HubModel::sheet_title(s));  // sheets still to come open empty, under their title
 }
 
