@@ -1,11 +1,12 @@
 // The daily sheet drawn by the GLES back end (offscreen driver), during the Christmas event
 // with visit rewards, an event tier and a week tier to claim and one of today's tasks done:
-// its top and, scrolled down, its tasks, in Vietnamese and English, on a 1080 x 1920 and a
-// 720 x 1280 window. The pictures go to $MOPLI_SHOT_DIR for review; the checks catch panels
+// its top and, scrolled down, its tasks, in Vietnamese and English, then its top once the
+// visit rewards are claimed, on a 1080 x 1920 and a 720 x 1280 window. The pictures go to $MOPLI_SHOT_DIR for review; the checks catch panels
 // that are not drawn in their colours.
 #include <gtest/gtest.h>
 
 #include "daily_helpers.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_area.h"
 
@@ -58,6 +59,13 @@ class DailyShot : public HubShotTest {
       ASSERT_EQ(d.task_cards.size(), 3u);
       EXPECT_TRUE(near_colour(bottom, in_margin(*d.task_cards[2]), 0xFFFDF8)) << name;
     }
+    // The visit rewards claimed: "✓" cells and the button that waits for tomorrow.
+    parts().sheet_scroll->set_scroll_offset({0, 0});
+    settle();
+    tap(*parts().daily.visit_claim);
+    settle();
+    shot("daily_en_" + size + "_claimed");
+    EXPECT_TRUE(parts().daily.visit_claim->disabled());
   }
 };
 
