@@ -3,41 +3,18 @@
 // a rebuild after a claim costs, the slide-in aside), and a steady frame with it open.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "audio/sfx.h"
 #include "hub/hub_screen.h"
-#include "platform/app.h"
-#include "platform/content.h"
+#include "level_bench_fixture.h"
 #include "platform/widgets/containers.h"
-#include "state/game_state.h"
 
 using namespace mopli;
 
 namespace {
 
-struct DailyBench {
-  std::string dir = (std::filesystem::temp_directory_path() / "mopli_daily_bench").string();
-  std::unique_ptr<App> app;
-  std::unique_ptr<Sfx> sound;
-  std::unique_ptr<GameState> gs;
+struct DailyBench : LevelBench {
   HubScreen* hub = nullptr;
 
-  DailyBench() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::filesystem::remove_all(dir);
-    content::init();
-    app = std::make_unique<App>();
-    app->init();
-    sound = std::make_unique<Sfx>(Sfx::Output::offline);
-    StateInputs in;
-    in.switches = Switches({"--event=xmas"});
-    in.data_dir = dir;
-    in.local_date = [] { return std::string("2026-03-10"); };
-    in.unix_time = [] { return int64_t(1773144000); };
-    gs = std::make_unique<GameState>(std::move(in));
+  DailyBench() : LevelBench("mopli_daily_bench", Switches({"--event=xmas"})) {
     gs->visit_days = {"2026-03-01", "2026-03-05", "2026-03-10"};
     gs->stars["level01"] = 1;
     for (int i = 0; i < 5; ++i) gs->add_week_zone();
@@ -49,10 +26,6 @@ struct DailyBench {
     hub = dynamic_cast<HubScreen*>(app->tree().current_screen());
     app->step(App::FRAME_SEC);
   }
-  ~DailyBench() {
-    app.reset();
-    std::filesystem::remove_all(dir);
-  }
 };
 
 }  // namespace
@@ -63,7 +36,7 @@ static void BM_DailySheet_OpenToFirstFrame(benchmark::State& state) {
     b.hub->model().open(HubSheet::daily);
     b.app->step(App::FRAME_SEC);
   }
-  state.counters["cards"] = double(b.hub->parts().sheet_content->children().size());
+  state.counters["items"] = double(b.hub->parts().sheet_content->children().size());
 }
 BENCHMARK(BM_DailySheet_OpenToFirstFrame)->Unit(benchmark::kMicrosecond);
 

@@ -28,7 +28,17 @@ constexpr float BANNER_H = 170, TIER_ICON = 52, TASK_ICON = 84;
 constexpr float VISIT_BTN_H = 66, EVENT_BTN_H = 58, WEEK_BTN_H = 60;
 constexpr float EVENT_RIBBON_H = 24, WEEK_RIBBON_H = 26;
 constexpr int CLAIM_BUZZ_MS = 40;
-constexpr double EVENT_SOUND_DB = -6;
+
+// What a claim that was made plays and shows.
+struct ClaimFeedback {
+  const char* sound;
+  double vol_db;
+  bool buzz;  // a short vibration
+  bool gain;  // the coin counter's gain effect
+};
+constexpr ClaimFeedback VISIT_CLAIMED{"coin", 0, true, true};
+constexpr ClaimFeedback EVENT_CLAIMED{"level_done", -6, false, false};
+constexpr ClaimFeedback WEEK_CLAIMED{"coin", 0, false, true};
 
 Color lightened(Color c, float p) { return {c.r + (1 - c.r) * p, c.g + (1 - c.g) * p, c.b + (1 - c.b) * p, c.a}; }
 
@@ -94,10 +104,20 @@ void HubScreen::_open_daily() {
   DailySheet s = daily_->sheet();
   Column& content = _sheet(s.title);
   DailySheetParts& dp = parts_.daily;
-  auto after_claim = [this](int64_t shown_before, int64_t gained) {
-    _refresh();
-    count_up(*parts_.coin_pill, shown_before, gained, sv_.state.coins);
-    _reopen([this] { _open_daily(); });
+  // A claim button's press: the claim, then its sound, the refresh, the counter's gain and
+  // the rebuild in place; nothing at all when there was nothing to claim.
+  auto on_claim = [this](DailyClaim (DailySheetModel::*claim)(), ClaimFeedback fb) {
+    return [this, claim, fb] {
+      _tap();
+      const int64_t shown = parts_.coin_pill->target();
+      DailyClaim c = (*daily_.*claim)();
+      if (!c.made) return;
+      sv_.sfx.play(fb.sound, fb.vol_db);
+      if (fb.buzz) sv_.sfx.buzz(CLAIM_BUZZ_MS);
+      _refresh();
+      if (fb.gain) count_up(*parts_.coin_pill, shown, c.coins, sv_.state.coins);
+      _reopen([this] { _open_daily(); });
+    };
   };
 
   // Visit rewards.
@@ -107,17 +127,7 @@ void HubScreen::_open_daily() {
   cells.set_alignment(Align::Center);
   for (const VisitCell& c : s.visit.cells) dp.visit_cells.push_back(&visit_cell(cells, c));
   dp.visit_claim = &wide_button(visit, s.visit.button, VISIT_BTN_H, s.visit.can_claim);
-  dp.visit_claim->pressed.connect(
-      [this, after_claim] {
-        _tap();
-        const int64_t shown = parts_.coin_pill->target();
-        DailyClaim c = daily_->claim_visits();
-        if (!c.made) return;
-        sv_.sfx.play("coin");
-        sv_.sfx.buzz(CLAIM_BUZZ_MS);
-        after_claim(shown, c.coins);
-      },
-      this);
+  dp.visit_claim->pressed.connect(on_claim(&DailySheetModel::claim_visits, VISIT_CLAIMED), this);
 
   // The running event.
   if (s.event) {
@@ -138,14 +148,7 @@ void HubScreen::_open_daily() {
       tier.add(UIKit::label(t.label, 24, UIKit::INK, 3)).layout.v_align = Align::Center;
     }
     dp.event_claim = &wide_button(ev, e.button, EVENT_BTN_H, e.can_claim);
-    dp.event_claim->pressed.connect(
-        [this, after_claim] {
-          _tap();
-          if (!daily_->claim_event().made) return;
-          sv_.sfx.play("level_done", EVENT_SOUND_DB);
-          after_claim(0, 0);  // the event's coins show without the counter's effect
-        },
-        this);
+    dp.event_claim->pressed.connect(on_claim(&DailySheetModel::claim_event, EVENT_CLAIMED), this);
   }
 
   // The week goal.
@@ -161,16 +164,7 @@ void HubScreen::_open_daily() {
   }
   if (s.week.can_claim) {
     dp.week_claim = &wide_button(week, s.week.button, WEEK_BTN_H, true);
-    dp.week_claim->pressed.connect(
-        [this, after_claim] {
-          _tap();
-          const int64_t shown = parts_.coin_pill->target();
-          DailyClaim c = daily_->claim_week();
-          if (!c.made) return;
-          sv_.sfx.play("coin");
-          after_claim(shown, c.coins);
-        },
-        this);
+    dp.week_claim->pressed.connect(on_claim(&DailySheetModel::claim_week, WEEK_CLAIMED), this);
   }
 
   // Today's tasks.

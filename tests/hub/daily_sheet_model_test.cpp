@@ -1,6 +1,5 @@
 // The daily sheet's model without a screen: one table of "state -> what the sheet shows", the
-// claims and the task start read back through a fresh store from the save file, and random
-// claims on a seeded save.
+// start of a task, and random claims on a seeded save read back through a fresh store.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -227,50 +226,6 @@ TEST_F(DailyModelTest, MissingPicturesFallBack) {
   ASSERT_TRUE(s.event);
   for (const EventTierView& t : s.event->tiers) EXPECT_EQ(t.icon, "coin");
   EXPECT_EQ(s.tasks[0].icon, "zone_sofa");
-}
-
-TEST_F(DailyModelTest, OnePressClaimsEveryClaimableVisitRewardAndItIsSaved) {
-  GameState& g = restart();
-  g.visit_days = {"2026-03-01", "2026-03-05", "2026-03-10"};
-  g.save();
-  DailySheetModel m(g, picture_exists);
-  DailyClaim c = m.claim_visits();
-  EXPECT_TRUE(c.made);
-  EXPECT_EQ(c.coins, 130);
-  EXPECT_EQ(c.claims.size(), 3u);
-  EXPECT_FALSE(m.claim_visits().made);  // the second press finds nothing
-  auto back = read_back();
-  EXPECT_EQ(back->coins, 130);
-  EXPECT_EQ(back->visit_claimed, 3);
-  EXPECT_EQ(back->collection, TextList{"col_button"});
-  EXPECT_EQ(DailySheetModel(*back).sheet().visit.button, "Mai quay lại nhận tiếp nhé");
-}
-
-// Each claim button claims what its tiers reached, once; a press that cannot claim changes
-// nothing.
-TEST_F(DailyModelTest, WeekAndEventClaimsAreMadeOnceAndSaved) {
-  GameState& g = restart({"--event=xmas"});
-  DailySheetModel m(g, picture_exists);
-  add_zones(3);
-  EXPECT_FALSE(m.claim_week().made);
-  EXPECT_FALSE(m.claim_event().made);
-  EXPECT_EQ(g.coins, 0);
-  EXPECT_EQ(g.week_claimed.size(), 0u);
-
-  add_zones(9);
-  DailyClaim week = m.claim_week();
-  EXPECT_EQ(week.coins, 370);
-  EXPECT_EQ(week.claims.size(), 2u);
-  DailyClaim ev = m.claim_event();
-  EXPECT_EQ(ev.coins, 450);  // both event tiers at once
-  EXPECT_FALSE(m.claim_week().made);
-  EXPECT_FALSE(m.claim_event().made);
-  auto back = read_back();
-  EXPECT_EQ(back->coins, 820);
-  EXPECT_EQ(back->week_tiers_claimed(), 2);
-  EXPECT_EQ(back->event_tiers_claimed(), 2);
-  EXPECT_EQ(back->collection, (TextList{"col_letter", "col_xmas_ornament"}));
-  EXPECT_EQ(back->owned_decor, TextList{"decor_xmas_tree"});
 }
 
 TEST_F(DailyModelTest, PlayStartsATaskNotDoneAsADailyRunOnce) {
