@@ -89,6 +89,53 @@ Panel& visit_cell(Row& row, const VisitCell& c) {
   return cell;
 }
 
+// The visit panel: heading, one cell per reward, the claim button.
+Button& visit_panel(Column& content, const VisitPanel& v, DailySheetParts& dp) {
+  Column& col = section(content, VISIT_FILL, VISIT_EDGE, &dp.visit_panel);
+  heading(col, v.heading, VISIT_INK);
+  auto& cells = col.add<Row>(CELL_GAP);
+  cells.set_alignment(Align::Center);
+  for (const VisitCell& c : v.cells) dp.visit_cells.push_back(&visit_cell(cells, c));
+  return *(dp.visit_claim = &wide_button(col, v.button, VISIT_BTN_H, v.can_claim));
+}
+
+// The event panel in the event's colours: banner, title, progress, tiers, the claim button.
+Button& event_panel(Column& content, const EventPanel& e, DailySheetParts& dp) {
+  Column& col = section(content, e.fill, e.border, &dp.event_panel);
+  if (TexturePtr banner = picture_texture(e.banner)) {
+    dp.event_banner = &col.add<Picture>(banner, Picture::Fit::Cover);
+    dp.event_banner->layout.min_size.y = BANNER_H;
+  }
+  heading(col, e.title, UIKit::INK);
+  dp.event_ribbon = &ribbon(col, EVENT_RIBBON_H, e.progress);
+  dp.event_ribbon->fill_col = e.border;
+  auto& tiers = col.add<Row>(24);
+  tiers.set_alignment(Align::Center);
+  for (const EventTierView& t : e.tiers) {
+    auto& tier = tiers.add<Row>(8);
+    tier.add(UIKit::icon(picture_texture(t.icon), TIER_ICON)).layout.v_align = Align::Center;
+    tier.add(UIKit::label(t.label, 24, UIKit::INK, 3)).layout.v_align = Align::Center;
+  }
+  return *(dp.event_claim = &wide_button(col, e.button, EVENT_BTN_H, e.can_claim));
+}
+
+// The week panel: heading, progress, the tiers' labels and, only when a tier can be claimed,
+// the claim button.
+Button* week_panel(Column& content, const WeekPanel& w, DailySheetParts& dp) {
+  Column& col = section(content, WEEK_FILL, UIKit::TEAL, &dp.week_panel);
+  heading(col, w.heading, UIKit::TEAL_DARK);
+  dp.week_ribbon = &ribbon(col, WEEK_RIBBON_H, w.progress);
+  auto& tiers = col.add<Row>(8);
+  for (const WeekTierView& t : w.tiers) {
+    auto& l = tiers.add(UIKit::label(t.label, 22, t.claimed ? UIKit::darkened(UIKit::GREEN, 0.3f) : UIKit::INK, 2));
+    l.set_wrap(true);
+    l.set_text_align(Align::Center);
+    l.layout.h_expand = true;
+  }
+  if (w.can_claim) dp.week_claim = &wide_button(col, w.button, WEEK_BTN_H, true);
+  return dp.week_claim;
+}
+
 // Counts the counter up from what it showed before a claim to the new balance and floats the
 // claimed coins above it.
 void count_up(CoinPill& pill, int64_t shown_before, int64_t gained, int64_t balance) {
@@ -120,52 +167,11 @@ void HubScreen::_open_daily() {
     };
   };
 
-  // Visit rewards.
-  Column& visit = section(content, VISIT_FILL, VISIT_EDGE, &dp.visit_panel);
-  heading(visit, s.visit.heading, VISIT_INK);
-  auto& cells = visit.add<Row>(CELL_GAP);
-  cells.set_alignment(Align::Center);
-  for (const VisitCell& c : s.visit.cells) dp.visit_cells.push_back(&visit_cell(cells, c));
-  dp.visit_claim = &wide_button(visit, s.visit.button, VISIT_BTN_H, s.visit.can_claim);
-  dp.visit_claim->pressed.connect(on_claim(&DailySheetModel::claim_visits, VISIT_CLAIMED), this);
-
-  // The running event.
-  if (s.event) {
-    const EventPanel& e = *s.event;
-    Column& ev = section(content, e.fill, e.border, &dp.event_panel);
-    if (TexturePtr banner = picture_texture(e.banner)) {
-      dp.event_banner = &ev.add<Picture>(banner, Picture::Fit::Cover);
-      dp.event_banner->layout.min_size.y = BANNER_H;
-    }
-    heading(ev, e.title, UIKit::INK);
-    dp.event_ribbon = &ribbon(ev, EVENT_RIBBON_H, e.progress);
-    dp.event_ribbon->fill_col = e.border;
-    auto& tiers = ev.add<Row>(24);
-    tiers.set_alignment(Align::Center);
-    for (const EventTierView& t : e.tiers) {
-      auto& tier = tiers.add<Row>(8);
-      tier.add(UIKit::icon(picture_texture(t.icon), TIER_ICON)).layout.v_align = Align::Center;
-      tier.add(UIKit::label(t.label, 24, UIKit::INK, 3)).layout.v_align = Align::Center;
-    }
-    dp.event_claim = &wide_button(ev, e.button, EVENT_BTN_H, e.can_claim);
-    dp.event_claim->pressed.connect(on_claim(&DailySheetModel::claim_event, EVENT_CLAIMED), this);
-  }
-
-  // The week goal.
-  Column& week = section(content, WEEK_FILL, UIKit::TEAL, &dp.week_panel);
-  heading(week, s.week.heading, UIKit::TEAL_DARK);
-  dp.week_ribbon = &ribbon(week, WEEK_RIBBON_H, s.week.progress);
-  auto& tiers = week.add<Row>(8);
-  for (const WeekTierView& t : s.week.tiers) {
-    auto& l = tiers.add(UIKit::label(t.label, 22, t.claimed ? UIKit::darkened(UIKit::GREEN, 0.3f) : UIKit::INK, 2));
-    l.set_wrap(true);
-    l.set_text_align(Align::Center);
-    l.layout.h_expand = true;
-  }
-  if (s.week.can_claim) {
-    dp.week_claim = &wide_button(week, s.week.button, WEEK_BTN_H, true);
-    dp.week_claim->pressed.connect(on_claim(&DailySheetModel::claim_week, WEEK_CLAIMED), this);
-  }
+  visit_panel(content, s.visit, dp).pressed.connect(on_claim(&DailySheetModel::claim_visits, VISIT_CLAIMED), this);
+  if (s.event)
+    event_panel(content, *s.event, dp).pressed.connect(on_claim(&DailySheetModel::claim_event, EVENT_CLAIMED), this);
+  if (Button* week = week_panel(content, s.week, dp))
+    week->pressed.connect(on_claim(&DailySheetModel::claim_week, WEEK_CLAIMED), this);
 
   // Today's tasks.
   if (s.tasks.empty()) {
