@@ -10,6 +10,7 @@
 //   hub_intro.cpp    the one-time intro over the map and the navigation bar
 //   album_sheet.cpp  the album of keepsakes
 //   shop_sheet.cpp   the shop and its three tabs
+//   daily_sheet.cpp  the daily sheet
 //
 // Tests drive model() and read parts(); the rest is private.
 #include <functional>
@@ -17,6 +18,8 @@
 #include <optional>
 #include <string>
 
+#include "hub/daily_sheet_model.h"
+#include "hub/daily_sheet_parts.h"
 #include "hub/hub_model.h"
 #include "hub/shop_model.h"
 #include "platform/gfx.h"
@@ -91,6 +94,7 @@ class HubScreen : public Node {
     // "furniture:studio_rug", "home:wall_nordic", "decor:decor_vase".
     std::vector<std::pair<ShopTab, Button*>> shop_tabs;
     std::vector<std::pair<std::string, Button*>> shop_buttons;
+    DailySheetParts daily;
     Layer* toasts = nullptr;
     Layer* dialogs = nullptr;           // above everything: the name dialog
     NameDialog* name_dialog = nullptr;  // the first-time dialog while it is open
@@ -147,6 +151,7 @@ class HubScreen : public Node {
   Button& _small_btn(Row& row, const std::string& text, Color col, std::function<void()> action, bool enabled = true);
   void _toast(const std::string& text);
   void _open_house(const std::string& house_id);
+  void _open_daily();  // daily_sheet.cpp
 
   // ---- Album (album_sheet.cpp) ----
   void _open_album();
@@ -176,6 +181,7 @@ class HubScreen : public Node {
   std::unique_ptr<HubModel> model_;
   std::unique_ptr<ShopModel> shop_;
   double shop_quiet_until_ = 0;  // scene time before which shop presses are ignored
+  std::unique_ptr<DailySheetModel> daily_;
   Parts parts_;
   Insets safe_;
   TexturePtr map_tex_;

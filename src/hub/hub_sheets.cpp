@@ -57,6 +57,7 @@ void HubScreen::_forget_sheet_parts() {
   parts_.album_story_title = parts_.album_story_text = nullptr;
   parts_.shop_tabs.clear();
   parts_.shop_buttons.clear();
+  parts_.daily = {};
   ++sheet_gen_;
 }
 
@@ -151,6 +152,7 @@ void HubScreen::_show_sheet() {
   else if (s == HubSheet::house) _open_house(model_->open_house());
   else if (s == HubSheet::album) _open_album();
   else if (s == HubSheet::shop) _open_shop();
+  else if (s == HubSheet::daily) _open_daily();
   else _sheet(HubModel::sheet_title(s));  // sheets still to come open empty, under their title
 }
 
