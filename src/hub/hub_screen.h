@@ -7,6 +7,8 @@
 // Its parts live in files by concern:
 //   hub_screen.cpp   entering, the map and its pins, the top panel, regions, navigation
 //   hub_sheets.cpp   the sheet frame, cards, the toast and the house sheet
+//   orders_sheet.cpp the orders board
+//   story_section.cpp, story_popup.cpp   Bà Mai's letters and the new-chapter popup
 //
 // Tests drive model() and read parts(); the rest is private.
 #include <functional>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "hub/hub_model.h"
+#include "hub/orders_model.h"
 #include "platform/gfx.h"
 #include "platform/node.h"
 #include "platform/safe_area.h"
@@ -72,6 +75,12 @@ class HubScreen : public Node {
     ScrollArea* sheet_scroll = nullptr;
     Column* sheet_content = nullptr;
     std::vector<std::pair<std::string, Button*>> room_buttons;  // level id -> play button
+    // The orders board's buttons, while it is shown: order id -> "Nhận" / "Đổi đơn".
+    struct OrderButtons {
+      std::vector<std::pair<std::string, Button*>> take, swap;
+      Button* relaxed = nullptr;  // "Bắt đầu" of the relaxed mode
+    } orders;
+    Button* story_album = nullptr;  // the new-chapter popup's "Mở Sưu tập"
     Layer* toasts = nullptr;
   };
   const Parts& parts() const { return parts_; }
@@ -113,10 +122,21 @@ class HubScreen : public Node {
   void _toast(const std::string& text);
   void _open_house(const std::string& house_id);
 
+  // ---- Orders board (orders_sheet.cpp) and story letters (story_section.cpp, story_popup.cpp) ----
+  // Each opener may be called from outside the model (the entry chain): it then opens its
+  // sheet through the model, whose change comes back to it.
+  void _open_orders();
+  void _order_card(Column& content, const OrderCard& o);
+  // Appends the story box to a sheet's content and records the open chapters as seen.
+  void _story_section(Column& content);
+  void _open_story();  // the letters on a sheet of their own
+  void _story_popup();
+
   ScreenServices sv_;
   Switches switches_;
   EnteredHook on_entered_;
   std::unique_ptr<HubModel> model_;
+  std::unique_ptr<OrdersModel> orders_;  // made with the first board; refuses all once a run starts
   Parts parts_;
   Insets safe_;
   TexturePtr map_tex_;

@@ -41,6 +41,8 @@ Column& HubScreen::_sheet(const std::string& title) {
   }
   root.children_changed();
   parts_.room_buttons.clear();
+  parts_.orders = {};
+  parts_.story_album = nullptr;
   ++sheet_gen_;
 
   auto& dim = root.add<ColorBlock>(DIM);
@@ -102,6 +104,8 @@ void HubScreen::_close_sheet() {
   parts_.sheet_scroll = nullptr;
   parts_.sheet_content = nullptr;
   parts_.room_buttons.clear();
+  parts_.orders = {};
+  parts_.story_album = nullptr;
 }
 
 void HubScreen::_reopen(const std::function<void()>& builder, bool keep_scroll) {
@@ -129,6 +133,9 @@ void HubScreen::_show_sheet() {
   HubSheet s = model_->sheet();
   if (s == HubSheet::none) _close_sheet();
   else if (s == HubSheet::house) _open_house(model_->open_house());
+  else if (s == HubSheet::orders) _open_orders();
+  else if (s == HubSheet::story) _open_story();
+  else if (s == HubSheet::story_popup) _story_popup();
   else _sheet(HubModel::sheet_title(s));  // sheets still to come open empty, under their title
 }
 
