@@ -2,43 +2,20 @@
 // rebuilding the board in place (its save included), and a steady frame with the board open.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
-#include "audio/sfx.h"
 #include "hub/hub_screen.h"
-#include "platform/app.h"
-#include "platform/content.h"
+#include "level_bench_fixture.h"
 #include "platform/widgets/button.h"
-#include "state/game_state.h"
 #include "ui/ui_kit.h"
 
 using namespace mopli;
 
 namespace {
 
-struct HubBench {
-  std::string dir = (std::filesystem::temp_directory_path() / "mopli_bench_hub_orders").string();
-  std::unique_ptr<App> app;
-  std::unique_ptr<Sfx> sound;
-  std::unique_ptr<GameState> gs;
+// The level bench's app and state, with the hub entered over them.
+struct HubBench : LevelBench {
   HubScreen* hub = nullptr;
 
-  HubBench() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::filesystem::remove_all(dir);
-    content::init();
-    app = std::make_unique<App>();
-    app->init();
-    sound = std::make_unique<Sfx>(Sfx::Output::offline);
-    StateInputs in;
-    in.data_dir = dir;
-    in.locale_language = "vi";
-    in.local_date = [] { return std::string("2026-03-10"); };
-    in.unix_time = [] { return int64_t(1773144000); };
-    gs = std::make_unique<GameState>(std::move(in));
+  HubBench() : LevelBench("mopli_bench_hub_orders") {
     UIKit::translate = [this](const std::string& t) { return gs->T(t); };
     for (const char* l : {"level01", "level02", "level04"}) gs->stars[l] = 2;
     gs->cleaner_xp = 1890;  // level 10: orders of up to three zones with every bonus
@@ -51,11 +28,7 @@ struct HubBench {
     hub = dynamic_cast<HubScreen*>(app->tree().current_screen());
     app->step(App::FRAME_SEC);
   }
-  ~HubBench() {
-    app.reset();
-    UIKit::translate = nullptr;
-    std::filesystem::remove_all(dir);
-  }
+  ~HubBench() { UIKit::translate = nullptr; }
 };
 
 void open_to_first_frame(benchmark::State& state, HubSheet sheet) {

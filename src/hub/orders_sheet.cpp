@@ -1,9 +1,8 @@
 // The orders board: the cleaner's level panel, a card per open order with its take and swap
 // buttons, the relaxed mode and the board's note.
-#include "audio/sfx.h"
 #include "hub/hub_screen.h"
-#include "hub/sheet_text.h"
 #include "hub/orders_model.h"
+#include "hub/sheet_text.h"
 #include "platform/content.h"
 #include "platform/widgets/containers.h"
 #include "platform/widgets/panel.h"
@@ -71,8 +70,7 @@ void HubScreen::_open_orders() {
       },
       board.relaxed_open);
 
-  auto& note = content.add(UIKit::label(NOTE, 22, UIKit::INK_SOFT));
-  note.set_wrap(true);
+  add_wrapped(content, NOTE, 22, UIKit::INK_SOFT);
 }
 
 void HubScreen::_order_card(Column& content, const OrderCard& o) {

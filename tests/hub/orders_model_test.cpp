@@ -29,15 +29,6 @@ class OrdersModelTest : public HubTest {
     if (!orders) orders = std::make_unique<OrdersModel>(*gs, picture_exists);
     return *orders;
   }
-  // The state as the save file holds it.
-  std::unique_ptr<GameState> reload() {
-    StateInputs in;
-    in.data_dir = dir;
-    in.locale_language = "vi";
-    in.local_date = [] { return std::string("2026-03-10"); };
-    in.unix_time = [] { return int64_t(1773144000); };
-    return std::make_unique<GameState>(std::move(in));
-  }
   std::string save_text() const {
     std::ifstream f(gs->SAVE_PATH);
     std::stringstream ss;

@@ -22,13 +22,6 @@ TextList keepsakes(size_t n) {
 
 class StoryTest : public HubTest {
  protected:
-  std::unique_ptr<GameState> reload() {
-    StateInputs in;
-    in.data_dir = dir;
-    in.locale_language = "vi";
-    in.local_date = [] { return std::string("2026-03-10"); };
-    return std::make_unique<GameState>(std::move(in));
-  }
   std::vector<std::string> headings(const StoryBox& b) {
     std::vector<std::string> out;
     for (const auto& l : b.letters) out.push_back(l.heading);
