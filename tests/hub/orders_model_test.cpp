@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "hub/orders_model.h"
 #include "hub_helpers.h"
 #include "platform/content.h"
+#include "platform/rng.h"
+#include "state/dict_read.h"
 
 namespace mopli::test {
 namespace {
@@ -164,6 +167,51 @@ TEST_F(OrdersModelTest, ABrokenSavedBoardOffersOnlyDeliverableOrders) {
   for (const Dict& o : fresh->order_board) EXPECT_TRUE(fresh->order_deliverable(o)) << o.dump();
   EXPECT_EQ(fresh->coins, 321);
   EXPECT_EQ(fresh->collection, (TextList{"col_key", "col_unknown_thing"}));
+}
+
+// Random presses on the board, each followed by what the level screen would do with a taken
+// order (delivering it, with or without its bonus): the board stays three deliverable orders
+// under ids never seen before, coins never fall, and the save file holds what the state holds.
+TEST_F(OrdersModelTest, RandomSwapsTakesAndDeliveriesKeepTheBoardAndTheSaveWhole) {
+  set_stars("level01", 1);
+  set_stars("level04", 3);
+  Rng rng(20260310);
+  std::set<std::string> seen;
+  for (const Dict& o : gs->orders()) seen.insert(text_at(o, "id"));
+  for (int step = 0; step < 120; ++step) {
+    SCOPED_TRACE(step);
+    OrdersModel board(*gs, picture_exists);
+    const std::vector<OrderCard> cards = board.board().orders;
+    ASSERT_EQ(cards.size(), 3u);
+    const std::string id = cards[rng.next_u32() % 3].id;
+    const int64_t coins = gs->coins;
+    switch (rng.next_u32() % 3) {
+      case 0:
+        EXPECT_EQ(board.swap(id), SwapResult::swapped);
+        EXPECT_EQ(board.swap(id), SwapResult::gone);
+        break;
+      case 1: {
+        ASSERT_EQ(board.take(id), StartResult::started);
+        const OrderPay pay = gs->complete_order(gs->pending["task"], rng.next_u32() % 2 == 0);
+        EXPECT_GE(pay.order_coins, 0);
+        break;
+      }
+      default:
+        EXPECT_EQ(board.start_relaxed(), StartResult::started);
+        EXPECT_EQ(board.take(id), StartResult::leaving);
+    }
+    EXPECT_GE(gs->coins, coins);
+    for (const Dict& o : gs->orders()) {
+      const std::string oid = text_at(o, "id");
+      if (std::none_of(cards.begin(), cards.end(), [&](const OrderCard& c) { return c.id == oid; }))
+        EXPECT_TRUE(seen.insert(oid).second) << oid << " came back";
+      EXPECT_TRUE(gs->order_deliverable(o)) << o.dump();
+    }
+    auto fresh = reload();
+    ASSERT_EQ(fresh->order_board, gs->order_board);
+    ASSERT_EQ(fresh->coins, gs->coins);
+    ASSERT_EQ(fresh->order_serial, gs->order_serial);
+  }
 }
 
 }  // namespace
