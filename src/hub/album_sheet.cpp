@@ -22,6 +22,7 @@ constexpr Color UNFOUND_SHAPE{0.25f, 0.22f, 0.2f, 0.35f};  // only a dark shape 
 
 void HubScreen::_open_album() {
   Column& content = _sheet("Sưu tập kỷ vật");
+  _story_section(content);
   const AlbumView v = album_view(sv_.state);
   content.add(UIKit::label(v.line, 24, UIKit::INK_SOFT, 1)).set_wrap(true);
 

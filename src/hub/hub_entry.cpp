@@ -1,5 +1,6 @@
 #include "hub/hub_entry.h"
 
+#include "hub/story_model.h"
 #include "state/game_state.h"
 
 namespace mopli {
@@ -15,7 +16,7 @@ AutoOpen hub_auto_open(GameState& gs, bool capture_run) {
     gs.hub_open.clear();
     return AutoOpen::orders;
   }
-  if (gs.story_unlocked() > gs.story_seen) return AutoOpen::story;
+  if (StoryModel(gs).popup_due()) return AutoOpen::story;
   if (gs.total_stars() > 0 && !gs.seen(WHATS_NEW_FLAG)) return AutoOpen::whats_new;
   if (!gs.claimable_visit_rewards().empty()) return AutoOpen::daily;
   // The day's key is spent only by an entry that gets this far with tasks left.

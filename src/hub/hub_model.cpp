@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hub/story_model.h"
 #include "state/game_state.h"
 #include "state/text_fill.h"
 
@@ -21,6 +22,7 @@ constexpr std::array SHEETS = {
     SheetInfo{HubSheet::daily, "Hôm nay"},     SheetInfo{HubSheet::orders, "Đơn hàng"},
     SheetInfo{HubSheet::album, "Sưu tập"},     SheetInfo{HubSheet::shop, "Cửa hàng"},
     SheetInfo{HubSheet::settings, "Cài đặt"},  SheetInfo{HubSheet::profile, "Hồ sơ"},
+    SheetInfo{HubSheet::story, "Lá thư của bà Mai"}, SheetInfo{HubSheet::story_popup, "Chương mới!"},
 };
 
 constexpr std::array TAB_SHEETS = {HubSheet::none, HubSheet::daily, HubSheet::orders, HubSheet::album, HubSheet::shop};
@@ -37,6 +39,8 @@ HubModel::HubModel(GameState& gs, std::function<bool(const std::string&)> pictur
     regions_.push_back(std::move(b));
   }
 }
+
+bool HubModel::story_popup_due() const { return StoryModel(gs_).popup_due(); }
 
 std::string HubModel::sheet_title(HubSheet s) {
   auto it = std::find_if(SHEETS.begin(), SHEETS.end(), [s](const SheetInfo& i) { return i.sheet == s; });
@@ -94,7 +98,7 @@ HubTop HubModel::top() const {
   t.xp = need > 0 ? static_cast<float>(into) / static_cast<float>(need) : 0;
   t.coins = gs_.coins;
   t.daily_badge = gs_.daily_left() + static_cast<int>(gs_.claimable_visit_rewards().size());
-  t.album_badge = gs_.story_unlocked() > gs_.story_seen;
+  t.album_badge = story_popup_due();
   return t;
 }
 

@@ -25,7 +25,8 @@ struct HouseEntry;
 
 enum class HubTab { town, daily, orders, album, shop };
 // The sheets of the hub; only the house sheet has content of its own so far.
-enum class HubSheet { none, house, daily, orders, album, shop, settings, profile };
+// story: Bà Mai's letters on a sheet of their own; story_popup: the new-chapter popup.
+enum class HubSheet { none, house, daily, orders, album, shop, settings, profile, story, story_popup };
 // Where a press leads away from the hub.
 enum class HubExit { game, studio };
 
@@ -88,6 +89,8 @@ class HubModel : public Lifetime {
   StudioPin studio_pin() const;
   HubTop top() const;
   HouseSheet house_sheet(const std::string& house_id) const;
+  // A chapter of the story has opened since the player last saw it: the new-chapter popup is due.
+  bool story_popup_due() const;
   // The title of a sheet other than the house sheet.
   static std::string sheet_title(HubSheet s);
 

@@ -148,8 +148,8 @@ void HubScreen::_after_name() {
         switch (hub_auto_open(sv_.state, switches_.has("--hub-shots"))) {
           case AutoOpen::intro: _intro(0); break;
           case AutoOpen::orders: model_->open(HubSheet::orders); break;
+          case AutoOpen::story: model_->open(HubSheet::story_popup); break;
           case AutoOpen::daily: model_->open(HubSheet::daily); break;
-          case AutoOpen::story:
           case AutoOpen::whats_new:
           case AutoOpen::shots:
           case AutoOpen::none: break;

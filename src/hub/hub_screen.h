@@ -11,6 +11,8 @@
 //   album_sheet.cpp  the album of keepsakes
 //   shop_sheet.cpp   the shop and its three tabs
 //   daily_sheet.cpp  the daily sheet
+//   orders_sheet.cpp the orders board
+//   story_section.cpp, story_popup.cpp   Bà Mai's letters and the new-chapter popup
 //
 // Tests drive model() and read parts(); the rest is private.
 #include <functional>
@@ -22,6 +24,7 @@
 #include "hub/daily_sheet_parts.h"
 #include "hub/hub_model.h"
 #include "hub/shop_model.h"
+#include "hub/orders_model.h"
 #include "platform/gfx.h"
 #include "platform/node.h"
 #include "platform/safe_area.h"
@@ -95,6 +98,12 @@ class HubScreen : public Node {
     std::vector<std::pair<ShopTab, Button*>> shop_tabs;
     std::vector<std::pair<std::string, Button*>> shop_buttons;
     DailySheetParts daily;
+    // The orders board's buttons, while it is shown: order id -> "Nhận" / "Đổi đơn".
+    struct OrderButtons {
+      std::vector<std::pair<std::string, Button*>> take, swap;
+      Button* relaxed = nullptr;  // "Bắt đầu" of the relaxed mode
+    } orders;
+    Button* story_album = nullptr;  // the new-chapter popup's "Mở Sưu tập"
     Layer* toasts = nullptr;
     Layer* dialogs = nullptr;           // above everything: the name dialog
     NameDialog* name_dialog = nullptr;  // the first-time dialog while it is open
@@ -174,6 +183,16 @@ class HubScreen : public Node {
   void _shop_act(uint64_t sheet, const std::function<ShopResult()>& command);
   void _shop_button(const std::string& key, Button& b);
 
+  // ---- Orders board (orders_sheet.cpp) and story letters (story_section.cpp, story_popup.cpp) ----
+  // Each opener may be called from outside the model (the entry chain): it then opens its
+  // sheet through the model, whose change comes back to it.
+  void _open_orders();
+  void _order_card(Column& content, const OrderCard& o);
+  // Appends the story box to a sheet's content and records the open chapters as seen.
+  void _story_section(Column& content);
+  void _open_story();  // the letters on a sheet of their own
+  void _story_popup();
+
   ScreenServices sv_;
   Switches switches_;
   EnteredHook on_entered_;
@@ -182,6 +201,7 @@ class HubScreen : public Node {
   std::unique_ptr<ShopModel> shop_;
   double shop_quiet_until_ = 0;  // scene time before which shop presses are ignored
   std::unique_ptr<DailySheetModel> daily_;
+  std::unique_ptr<OrdersModel> orders_;  // made with the first board; refuses all once a run starts
   Parts parts_;
   Insets safe_;
   TexturePtr map_tex_;

@@ -58,6 +58,8 @@ void HubScreen::_forget_sheet_parts() {
   parts_.shop_tabs.clear();
   parts_.shop_buttons.clear();
   parts_.daily = {};
+  parts_.orders = {};
+  parts_.story_album = nullptr;
   ++sheet_gen_;
 }
 
@@ -153,6 +155,9 @@ void HubScreen::_show_sheet() {
   else if (s == HubSheet::album) _open_album();
   else if (s == HubSheet::shop) _open_shop();
   else if (s == HubSheet::daily) _open_daily();
+  else if (s == HubSheet::orders) _open_orders();
+  else if (s == HubSheet::story) _open_story();
+  else if (s == HubSheet::story_popup) _story_popup();
   else _sheet(HubModel::sheet_title(s));  // sheets still to come open empty, under their title
 }
 

@@ -217,8 +217,15 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
 
   // ---- Orders, experience and titles ----
   Dict make_order(int64_t serial);
-  // The board, topped up to 3 orders; orders whose level no longer loads are dropped.
+  // The board, topped up to 3 orders; orders that cannot be delivered are dropped.
   const std::vector<Dict>& orders();
+  // Whether a run can deliver the record: a text "id", a level that loads, at least one of
+  // its "zones" in that level, whole "coins" and "xp" of 0 or more, and "bonus" empty or a
+  // bonus of ORDER_BONUS ("speed" with a positive "limit").
+  bool order_deliverable(const Dict& o);
+  // The keepsake the order can still give: its "collectible" when that is a keepsake the
+  // player lacks, else "".
+  std::string order_keepsake(const Dict& o) const;
   void swap_order(std::string_view oid);
   OrderPay complete_order(const Dict& o, bool bonus_ok);
   Dict zen_pending(std::string_view avoid = "");

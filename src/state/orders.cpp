@@ -1,5 +1,6 @@
 // Customer orders, experience and cleaner levels, titles and the player's name.
 #include <cmath>
+#include <set>
 
 #include "platform/rng.h"
 #include "platform/str_hash.h"
@@ -72,8 +73,34 @@ Dict GameState::make_order(int64_t serial) {
   return o;
 }
 
+bool GameState::order_deliverable(const Dict& o) {
+  if (!o.is_object() || text_at(o, "id").empty()) return false;
+  const Dict& desc = level_data(text_at(o, "level"));
+  if (desc.empty()) return false;
+  const auto in_level = [&](const Dict& z) { return z.is_string() && find_zone(desc, z.get<std::string>()); };
+  const Dict& zones = array_at(o, "zones");
+  if (std::none_of(zones.begin(), zones.end(), in_level)) return false;
+  for (const char* key : {"coins", "xp"})
+    if (!o.contains(key) || !as_int(o[key]) || *as_int(o[key]) < 0) return false;
+  const std::string bonus = text_at(o, "bonus");
+  const auto known = std::find_if(ORDER_BONUS.begin(), ORDER_BONUS.end(), [&](const OrderBonus& b) { return b.id == bonus; });
+  return known != ORDER_BONUS.end() && (bonus != "speed" || int_at(o, "limit") > 0);
+}
+
+std::string GameState::order_keepsake(const Dict& o) const {
+  const std::string id = text_at(o, "collectible");
+  const CollectibleEntry* c = find_entry(COLLECTIBLES, id);
+  const bool owned = std::find(collection.begin(), collection.end(), id) != collection.end();
+  return c && c->event.empty() && !c->story_item && !owned ? id : "";
+}
+
+// Drops, besides undeliverable orders, a second order under an id already on the board: a
+// delivery removes every order of its id.
 const std::vector<Dict>& GameState::orders() {
-  bool changed = std::erase_if(order_board, [&](const Dict& o) { return level_data(text_at(o, "level")).empty(); }) > 0;
+  std::set<std::string> ids;
+  bool changed = std::erase_if(order_board, [&](const Dict& o) {
+                   return !order_deliverable(o) || !ids.insert(text_at(o, "id")).second;
+                 }) > 0;
   while (order_board.size() < 3) {
     Dict o = make_order(order_serial);
     if (o.empty()) break;

@@ -26,12 +26,7 @@ void HubTest::SetUp() {
   app = std::make_unique<App>(opts);
   ASSERT_TRUE(app->init());
   sound = std::make_unique<Sfx>(Sfx::Output::offline);
-  StateInputs in;
-  in.data_dir = dir;
-  in.locale_language = "vi";
-  in.local_date = [] { return std::string("2026-03-10"); };
-  in.unix_time = [] { return int64_t(1773144000); };
-  gs = std::make_unique<GameState>(std::move(in));
+  gs = reload();
   UIKit::translate = [this](const std::string& t) { return gs->T(t); };
   settle_player();
   for (const char* name : {"scenes/game", "scenes/studio"})
@@ -49,6 +44,15 @@ void HubTest::settle_player() {
   gs->story_seen = gs->story_unlocked();
   gs->set_seen(WHATS_NEW_FLAG);
   gs->set_seen("hub_" + gs->today());
+}
+
+std::unique_ptr<GameState> HubTest::reload() const {
+  StateInputs in;
+  in.data_dir = dir;
+  in.locale_language = "vi";
+  in.local_date = [] { return std::string("2026-03-10"); };
+  in.unix_time = [] { return int64_t(1773144000); };
+  return std::make_unique<GameState>(std::move(in));
 }
 
 void HubTest::TearDown() {

@@ -39,6 +39,8 @@ class HubTest : public ::testing::Test {
   Button* pin(const std::string& house_id);
   // The texts of a widget's labels, depth first.
   static std::vector<std::string> texts(const Node& n);
+  // A game state read afresh from the test's save file.
+  std::unique_ptr<GameState> reload() const;
   // Gives a level its best stars (no save needed: the hub reads the fields).
   void set_stars(const std::string& level, int stars) { gs->stars[level] = stars; }
 

@@ -95,15 +95,71 @@ TEST_F(Orders, BoardFillsOnlyOnceARoomHasAStar) {
   EXPECT_EQ(gs->order_serial, 4);
 }
 
-TEST_F(Orders, BoardDropsOrdersWhoseRoomNoLongerLoads) {
-  auto& s = start();
-  s.stars["level01"] = 1;
-  s.order_board = {Dict{{"id", "o7"}, {"level", "level05"}}, Dict{{"id", "o8"}, {"level", "level01"}}};
-  s.order_serial = 9;
-  const auto& board = s.orders();
+// A record the level screen could not deliver leaves the board and a fresh order takes a
+// place; a later record under an id already shown would be removed with it on delivery.
+TEST_F(Orders, BoardDropsOrdersThatCannotBeDelivered) {
+  const Dict good = {{"id", "o1"}, {"level", "level01"}, {"zones", {"table"}}, {"bonus", "no_hint"},
+                     {"coins", 45}, {"bonus_coins", 22}, {"xp", 35}};
+  const auto with = [&](const char* key, Dict v) {
+    Dict o = good;
+    if (v.is_null()) o.erase(key);
+    else o[key] = std::move(v);
+    return o;
+  };
+  struct Case {
+    const char* why;
+    Dict order;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a whole record", good, true},
+      {"bonus missing: no bonus", with("bonus", nullptr), true},
+      {"a speed bonus without its limit", with("bonus", "speed"), false},
+      {"no id", with("id", nullptr), false},
+      {"a room that no longer exists", with("level", "level05"), false},
+      {"a level not in the catalogue", with("level", "level99"), false},
+      {"no zones", with("zones", nullptr), false},
+      {"zones the room lacks", with("zones", Dict::array({"attic_trunk"})), false},
+      {"zones not texts", with("zones", Dict::array({1, 2})), false},
+      {"no coins", with("coins", nullptr), false},
+      {"coins as text", with("coins", "45"), false},
+      {"negative experience", with("xp", -5), false},
+      {"an unknown bonus", with("bonus", "turbo"), false},
+      {"not a record", Dict::array({1}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove(save_file());
+    auto& s = start();
+    s.stars["level01"] = 1;
+    EXPECT_EQ(s.order_deliverable(c.order), c.kept);
+    s.order_board = {c.order};
+    s.order_serial = 9;
+    const std::vector<Dict> board = s.orders();
+    ASSERT_EQ(board.size(), 3u);
+    EXPECT_EQ(board[0] == c.order, c.kept);
+    EXPECT_EQ(start().order_board, board);  // saved as shown
+  }
+  Dict speed = with("bonus", "speed");
+  speed["limit"] = 94;
+  EXPECT_TRUE(gs->order_deliverable(speed));
+
+  gs->order_board = {good, with("zones", Dict::array({"floor"})), with("id", "o2")};
+  gs->order_serial = 9;
+  const auto& board = gs->orders();
   ASSERT_EQ(board.size(), 3u);
-  EXPECT_EQ(board[0]["id"], "o8");
-  EXPECT_EQ(board[1]["id"], "o9");
+  EXPECT_EQ(board[0], good);
+  EXPECT_EQ(board[1]["id"], "o2");
+  EXPECT_EQ(board[2]["id"], "o9");
+}
+
+TEST_F(Orders, AnOrdersKeepsakeIsOneThePlayerCanStillFind) {
+  auto& s = start();
+  s.collection = {"col_key"};
+  EXPECT_EQ(s.order_keepsake({{"collectible", "col_stamp"}}), "col_stamp");
+  for (const char* id : {"col_key", "col_nonsense", "col_xmas_ornament", "col_music_box", ""})
+    EXPECT_EQ(s.order_keepsake({{"collectible", id}}), "") << id;
+  EXPECT_EQ(s.order_keepsake({{"collectible", 7}}), "");
 }
 
 TEST_F(Orders, DeliveringPaysCoinsAndExperience) {
