@@ -15,6 +15,7 @@
 #include "platform/user_dir.h"
 #include "startup/empty_screen.h"
 #include "startup/routing.h"
+#include "studio/studio_screen.h"
 #include "state/game_state.h"
 #include "ui/ui_kit.h"
 #include "startup/startup_screen.h"
@@ -93,18 +94,18 @@ int main(int argc, char** argv) {
   UIKit::translate = [&state](const std::string& s) { return state.T(s); };
 
   SceneTree& tree = app.tree();
-  struct Stand { const char* screen; const char* title; const char* shots_switch; };
-  for (Stand s : {Stand{"scenes/hub", "Thị trấn", "--hub-shots"}, Stand{"scenes/studio", "Xưởng nhà", "--studio-shots"}}) {
-    std::string shot = sw.has(s.shots_switch) ? capture_dir(sw) + "/" + (s.screen + 7) + std::string(".png") : "";
-    std::function<void()> entered;
-    if (s.screen == std::string("scenes/hub")) entered = [&updater] { updater.boot_ok(); };
-    tree.register_screen(s.screen, [&app, s, shot, entered] { return std::make_unique<EmptyScreen>(app, s.title, shot, entered); });
-  }
   // The hub's capture run keeps the stand-in's single picture until the hub captures its sheets.
-  if (!sw.has("--hub-shots"))
+  if (sw.has("--hub-shots")) {
+    std::string shot = capture_dir(sw) + "/hub.png";
+    tree.register_screen("scenes/hub", [&app, &updater, shot] {
+      return std::make_unique<EmptyScreen>(app, "Thị trấn", shot, [&updater] { updater.boot_ok(); });
+    });
+  } else {
     tree.register_screen("scenes/hub", [&] {
       return std::make_unique<HubScreen>(services, sw, [&updater](HubScreen&) { updater.boot_ok(); });
     });
+  }
+  tree.register_screen("scenes/studio", [&] { return std::make_unique<StudioScreen>(services, sw); });
   tree.register_screen("scenes/game", [&] {
     return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); }, make_tutorial);
   });
