@@ -1,0 +1,124 @@
+#include "studio_helpers.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/content.h"
+#include "ui/ui_kit.h"
+
+namespace mopli::test {
+
+namespace fs = std::filesystem;
+
+void StudioTest::SetUp() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const char* base = std::getenv("MOPLI_DATA_DIR");
+  fs::path root = fs::path(base && *base ? base : fs::temp_directory_path().c_str()) / "studio_tests";
+  dir = (root / (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(getpid()))).string();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  ASSERT_TRUE(content::init());
+  app = std::make_unique<App>(opts);
+  ASSERT_TRUE(app->init());
+  sound = std::make_unique<Sfx>(Sfx::Output::offline);
+  restart();
+  app->tree().register_screen("scenes/hub", [] {
+    auto n = std::make_unique<Node>();
+    n->name = "scenes/hub";
+    return n;
+  });
+}
+
+void StudioTest::TearDown() {
+  studio = nullptr;
+  m.reset();
+  app.reset();
+  UIKit::translate = nullptr;
+  gs.reset();
+  sound.reset();
+  fs::remove_all(dir);
+}
+
+GameState& StudioTest::restart() {
+  m.reset();
+  StateInputs in;
+  in.data_dir = dir;
+  in.locale_language = "vi";
+  in.local_date = [] { return std::string("2026-03-10"); };
+  in.unix_time = [] { return int64_t(1773144000); };
+  gs = std::make_unique<GameState>(std::move(in));
+  UIKit::translate = [this](const std::string& t) { return gs->T(t); };
+  return *gs;
+}
+
+StudioModel& StudioTest::make_model(Vec2 view, Insets safe) {
+  m = std::make_unique<StudioModel>(*gs, [](const std::string& name) {
+    return content::exists("assets/img/" + name + ".png") ? 1.0f : 0.0f;
+  });
+  m->set_view(view, safe);
+  return *m;
+}
+
+StudioScreen& StudioTest::enter(std::vector<std::string> args) {
+  app->tree().register_screen("scenes/studio", [this, args] {
+    return std::make_unique<StudioScreen>(ScreenServices{*gs, *sound, *app}, Switches(args));
+  });
+  app->tree().change_screen("scenes/studio");
+  app->step(App::FRAME_SEC);
+  studio = dynamic_cast<StudioScreen*>(app->tree().current_screen());
+  EXPECT_NE(studio, nullptr);
+  step();  // laid out
+  return *studio;
+}
+
+void StudioTest::step(int frames, double dt_sec) {
+  for (int i = 0; i < frames; ++i) app->step(dt_sec);
+}
+
+void StudioTest::press(Vec2 p) {
+  app->inject_pointer(InputEvent::Kind::Press, p);
+  step();
+}
+
+void StudioTest::move(Vec2 p) {
+  app->inject_pointer(InputEvent::Kind::Motion, p);
+  step();
+}
+
+void StudioTest::release(Vec2 p) {
+  app->inject_pointer(InputEvent::Kind::Release, p);
+  step();
+}
+
+void StudioTest::tap_at(Vec2 p) {
+  press(p);
+  release(p);
+}
+
+void StudioTest::tap(const Widget& w) { tap_at(w.screen_rect().center()); }
+
+const Dict* StudioTest::record(const std::string& id) const {
+  return gs->studio.contains(id) ? &gs->studio[id] : nullptr;
+}
+
+StudioShotTest::StudioShotTest() {
+  opts.window_w = 1080;
+  opts.window_h = 1920;
+  opts.paced = false;
+}
+
+Image StudioShotTest::shot(const std::string& name) {
+  Image img = app->capture();
+  if (const char* d = std::getenv("MOPLI_SHOT_DIR"); d && !img.empty()) {
+    fs::create_directories(d);
+    save_png(img, std::string(d) + "/" + name + ".png");
+  }
+  const FrameStats& st = app->renderer().stats();
+  std::printf("[shot] %s overdraw=%.2f quads=%d\n", name.c_str(), st.overdraw(), st.quads);
+  return img;
+}
+
+}  // namespace mopli::test
