@@ -3,55 +3,21 @@
 // piece is dragged, with the share of the screen the frame fills.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
-#include "audio/sfx.h"
-#include "platform/app.h"
-#include "platform/content.h"
-#include "state/game_state.h"
+#include "screen_bench_fixture.h"
 #include "studio/studio_screen.h"
 
 using namespace mopli;
 
 namespace {
 
-struct StudioBench {
-  std::string dir = (std::filesystem::temp_directory_path() / "mopli_studio_bench").string();
-  std::unique_ptr<App> app;
-  std::unique_ptr<Sfx> sound;
-  std::unique_ptr<GameState> gs;
-
-  StudioBench() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::filesystem::remove_all(dir);
-    content::init();
-    app = std::make_unique<App>();
-    app->init();
-    sound = std::make_unique<Sfx>(Sfx::Output::offline);
-    StateInputs in;
-    in.data_dir = dir;
-    in.local_date = [] { return std::string("2026-03-10"); };
-    in.unix_time = [] { return int64_t(1773144000); };
-    gs = std::make_unique<GameState>(std::move(in));
+struct StudioBench : ScreenBench {
+  StudioBench() : ScreenBench("mopli_studio_bench") {
     gs->furniture.clear();
     for (const FurnitureEntry& f : GameState::FURNITURE) gs->furniture.emplace_back(f.id);  // the first visit puts them out
     gs->set_seen("studio_hint");
-    app->tree().register_screen("scenes/studio", [this] {
-      return std::make_unique<StudioScreen>(ScreenServices{*gs, *sound, *app});
-    });
+    app->tree().register_screen("scenes/studio", [this] { return std::make_unique<StudioScreen>(services()); });
   }
-  ~StudioBench() {
-    app.reset();
-    std::filesystem::remove_all(dir);
-  }
-  StudioScreen& enter() {
-    app->tree().change_screen("scenes/studio");
-    app->step(App::FRAME_SEC);
-    return *dynamic_cast<StudioScreen*>(app->tree().current_screen());
-  }
+  StudioScreen& enter() { return ScreenBench::enter<StudioScreen>("scenes/studio"); }
 };
 
 void BM_StudioEnter(benchmark::State& state) {

@@ -28,16 +28,13 @@ void style_all(Button& b, const BoxStyle& s) { b.set_styles({s, s, s, s}); }
 }  // namespace
 
 void StudioScreen::_show_drawer() {
-  // The old sheet leaves the panel at once and is freed at the end of the frame: the press
-  // that replaced it may still be running inside it.
+  // The old sheet is hidden at once and freed at the end of the frame: the press that
+  // replaced it may still be running inside it.
   Panel& panel = *parts_.drawer;
-  while (!panel.children().empty()) {
-    Node& old = *panel.children().back();
-    old.queue_free();
-    old.visible = false;
-    adopt(panel.release_child(old));
+  for (const auto& old : panel.children()) {
+    old->queue_free();
+    old->visible = false;
   }
-  panel.children_changed();
   parts_.drawer_title = nullptr;
   parts_.drawer_scroll = nullptr;
   parts_.cards.clear();

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/content.h"
+#include "review_shot.h"
 #include "ui/ui_kit.h"
 
 namespace mopli::test {
@@ -111,14 +112,7 @@ StudioShotTest::StudioShotTest() {
 }
 
 Image StudioShotTest::shot(const std::string& name) {
-  Image img = app->capture();
-  if (const char* d = std::getenv("MOPLI_SHOT_DIR"); d && !img.empty()) {
-    fs::create_directories(d);
-    save_png(img, std::string(d) + "/" + name + ".png");
-  }
-  const FrameStats& st = app->renderer().stats();
-  std::printf("[shot] %s overdraw=%.2f quads=%d\n", name.c_str(), st.overdraw(), st.quads);
-  return img;
+  return review_shot(*app, name);
 }
 
 }  // namespace mopli::test

@@ -82,6 +82,26 @@ TEST_F(StudioScreenTest, TheDrawerBuysAndBringsOut) {
   EXPECT_EQ(parts().coin_pill->target(), 10);
 }
 
+// A drag across the cards scrolls the row and presses nothing; a tap still buys.
+TEST_F(StudioScreenTest, DraggingAcrossTheCardsScrollsInsteadOfBuying) {
+  gs->coins = 5000;
+  enter();
+  model().press_furniture();
+  step();
+  Vec2 at = studio->card_button("studio_poster")->screen_rect().center();
+  at = {std::round(at.x / 2) * 2, std::round(at.y / 2) * 2};
+  press(at);
+  for (float dx : {-8.0f, -60.0f, -200.0f}) move(at + Vec2{dx, 0});
+  release(at + Vec2{-200, 0});
+  settle();
+  EXPECT_GT(parts().drawer_scroll->scroll_offset().x, 0);
+  EXPECT_EQ(gs->coins, 5000);
+  EXPECT_EQ(model().sheet(), DrawerSheet::furniture);
+  tap(*studio->card_button("studio_bookcase"));  // the row's end, scrolled into view
+  EXPECT_EQ(gs->coins, 4100);
+  EXPECT_TRUE(model().on_display("studio_bookcase"));
+}
+
 TEST_F(StudioScreenTest, AFinishCrossFadesUnderTheWall) {
   gs->coins = 5000;
   enter();
