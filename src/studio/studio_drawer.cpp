@@ -126,9 +126,9 @@ void StudioScreen::_open_home() {
     b.layout.min_size.y = 52;
     bool open = model_->home_kind() == kind;
     style_all(b, UIKit::box(open ? UIKit::TEAL_DARK : TAB_OFF, 26, UIKit::CLEAR, 0, false, {12, 4, 12, 4}));
+    b.caption().set_style(TextStyle{.size = 24, .weight = UIKit::bold()});
     Color ink = open ? Color{1, 1, 1, 1} : UIKit::INK;
     b.set_caption_colors({ink, ink, ink, ink});
-    b.caption().set_style(TextStyle{.size = 24, .weight = UIKit::bold()});
     std::string k = kind;
     b.pressed.connect(
         [this, k] {

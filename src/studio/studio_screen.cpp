@@ -3,6 +3,7 @@
 #include "studio/studio_screen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "audio/sfx.h"
 #include "platform/widgets/containers.h"

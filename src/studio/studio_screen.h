@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/safe_area.h"
-#include "platform/switches.h"
 #include "platform/anim.h"
 #include "platform/node.h"
+#include "platform/safe_area.h"
+#include "platform/switches.h"
 #include "studio/studio_model.h"
 #include "ui/screen_services.h"
 

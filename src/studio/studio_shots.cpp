@@ -1,5 +1,7 @@
 // The capture mode of "--studio-shots": the studio prepares a series of views, saves each as
 // a PNG file in the capture folder ("--bot-out=", else /tmp) and ends the program.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "platform/app.h"
