@@ -2,15 +2,8 @@
 # pictures in the order of its table into the capture folder, on the test save file, and ends
 # with status 0. Run in script mode by the test below.
 if(CMAKE_SCRIPT_MODE_FILE)
-  file(REMOVE_RECURSE ${DATA})
-  file(MAKE_DIRECTORY ${DATA})
-  set(ENV{SDL_VIDEODRIVER} offscreen)
-  set(ENV{SDL_AUDIODRIVER} dummy)
-  set(ENV{MOPLI_DATA_DIR} ${DATA})
-  set(ENV{MOPLI_CONTENT} ${CONTENT})
-  set(ENV{MOPLI_WINDOW} 540x960)
-  # The GL driver's own allocations outlive the run (the screenshot tests skip the same check).
-  set(ENV{ASAN_OPTIONS} detect_leaks=0)
+  include(${CMAKE_CURRENT_LIST_DIR}/cmake/game_run.cmake)
+  game_run_env(${DATA} ${CONTENT})
   execute_process(COMMAND ${GAME} --studio --studio-shots --no-update --bot-out=${DATA}/shots
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
   message("${out}")

@@ -1,13 +1,12 @@
 #include "studio_helpers.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/content.h"
 #include "review_shot.h"
+#include "test_folder.h"
 #include "ui/ui_kit.h"
 
 namespace mopli::test {
@@ -15,12 +14,7 @@ namespace mopli::test {
 namespace fs = std::filesystem;
 
 void StudioTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const char* base = std::getenv("MOPLI_DATA_DIR");
-  fs::path root = fs::path(base && *base ? base : fs::temp_directory_path().c_str()) / "studio_tests";
-  dir = (root / (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(getpid()))).string();
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  dir = fresh_test_folder("studio_tests");
   ASSERT_TRUE(content::init());
   app = std::make_unique<App>(opts);
   ASSERT_TRUE(app->init());
