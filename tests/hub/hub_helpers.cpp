@@ -1,74 +1,17 @@
 #include "hub_helpers.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-
-#include "platform/content.h"
-#include "review_shot.h"
-#include "test_folder.h"
 #include "platform/widgets/label.h"
-#include "ui/ui_kit.h"
+#include "review_shot.h"
 
 namespace mopli::test {
 
-namespace fs = std::filesystem;
-
-void HubTest::SetUp() {
-  dir = fresh_test_folder("hub_tests");
-  ASSERT_TRUE(content::init());
-  app = std::make_unique<App>(opts);
-  ASSERT_TRUE(app->init());
-  sound = std::make_unique<Sfx>(Sfx::Output::offline);
-  StateInputs in;
-  in.data_dir = dir;
-  in.locale_language = "vi";
-  in.local_date = [] { return std::string("2026-03-10"); };
-  in.unix_time = [] { return int64_t(1773144000); };
-  gs = std::make_unique<GameState>(std::move(in));
-  UIKit::translate = [this](const std::string& t) { return gs->T(t); };
-  for (const char* name : {"scenes/game", "scenes/studio"})
-    app->tree().register_screen(name, [name] {
-      auto n = std::make_unique<Node>();
-      n->name = name;
-      return n;
-    });
-}
-
-void HubTest::TearDown() {
-  hub = nullptr;
-  app.reset();
-  UIKit::translate = nullptr;
-  gs.reset();
-  sound.reset();
-  fs::remove_all(dir);
-}
-
 HubScreen& HubTest::enter(std::vector<std::string> args) {
   app->tree().register_screen("scenes/hub", [this, args] {
-    return std::make_unique<HubScreen>(ScreenServices{*gs, *sound, *app}, Switches(args),
-                                       [this](HubScreen&) { ++entered_calls; });
+    return std::make_unique<HubScreen>(services(), Switches(args), [this](HubScreen&) { ++entered_calls; });
   });
-  app->tree().change_screen("scenes/hub");
-  app->step(App::FRAME_SEC);
-  hub = dynamic_cast<HubScreen*>(app->tree().current_screen());
-  EXPECT_NE(hub, nullptr);
-  step();  // laid out
+  hub = open<HubScreen>("scenes/hub");
   return *hub;
 }
-
-void HubTest::step(int frames, double dt_sec) {
-  for (int i = 0; i < frames; ++i) app->step(dt_sec);
-}
-
-void HubTest::tap_at(Vec2 p) {
-  app->inject_pointer(InputEvent::Kind::Press, p);
-  step();
-  app->inject_pointer(InputEvent::Kind::Release, p);
-  step();
-}
-
-void HubTest::tap(const Widget& w) { tap_at(w.screen_rect().center()); }
 
 Button* HubTest::pin(const std::string& house_id) {
   for (auto& [id, b] : parts().pins)
