@@ -2,15 +2,8 @@
 # its ringed captures, and the bot's tutorial path passes every step on the table, takes the
 # tutorial's shots first and ends the tutorial, saving it. Run in script mode by the tests below.
 if(CMAKE_SCRIPT_MODE_FILE)
-  file(REMOVE_RECURSE ${DATA})
-  file(MAKE_DIRECTORY ${DATA})
-  set(ENV{SDL_VIDEODRIVER} offscreen)
-  set(ENV{SDL_AUDIODRIVER} dummy)
-  set(ENV{MOPLI_DATA_DIR} ${DATA})
-  set(ENV{MOPLI_CONTENT} ${CONTENT})
-  set(ENV{MOPLI_WINDOW} 540x960)
-  # The GL driver's own allocations outlive the run (the screenshot tests skip the same check).
-  set(ENV{ASAN_OPTIONS} detect_leaks=0)
+  include(${CMAKE_CURRENT_LIST_DIR}/cmake/game_run.cmake)
+  game_run_env(${DATA} ${CONTENT})
   if(RUN STREQUAL "probe")
     set(args --tutorial-probe --no-update)
     set(files tut_zone.png tut_cloth.png tut_spray.png tut_sponge.png tut_done.png)

@@ -11,6 +11,7 @@
 #include "startup/startup_screen.h"
 #include "startup/updater.h"
 #include "state/game_state.h"
+#include "studio/studio_screen.h"
 #include "tutorial/tutorial_view.h"
 
 namespace mopli {
@@ -34,18 +35,18 @@ std::string route(GameState& state, const Switches& sw) {
 }  // namespace
 
 void register_game_screens(SceneTree& tree, ScreenServices sv, const Switches& sw, Updater& updater) {
-  struct Stand { const char* screen; const char* title; const char* shots_switch; };
-  for (Stand s : {Stand{"scenes/hub", "Thị trấn", "--hub-shots"}, Stand{"scenes/studio", "Xưởng nhà", "--studio-shots"}}) {
-    std::string shot = sw.has(s.shots_switch) ? capture_dir(sw) + "/" + (s.screen + 7) + std::string(".png") : "";
-    std::function<void()> entered;
-    if (s.screen == std::string("scenes/hub")) entered = [&updater] { updater.boot_ok(); };
-    tree.register_screen(s.screen, [sv, s, shot, entered] { return std::make_unique<EmptyScreen>(sv.app, s.title, shot, entered); });
-  }
   // The hub's capture run keeps the stand-in's single picture until the hub captures its sheets.
-  if (!sw.has("--hub-shots"))
+  if (sw.has("--hub-shots")) {
+    std::string shot = capture_dir(sw) + "/hub.png";
+    tree.register_screen("scenes/hub", [sv, &updater, shot] {
+      return std::make_unique<EmptyScreen>(sv.app, "Thị trấn", shot, [&updater] { updater.boot_ok(); });
+    });
+  } else {
     tree.register_screen("scenes/hub", [sv, &sw, &updater] {
       return std::make_unique<HubScreen>(sv, sw, [&updater](HubScreen&) { updater.boot_ok(); }, &updater);
     });
+  }
+  tree.register_screen("scenes/studio", [sv, &sw] { return std::make_unique<StudioScreen>(sv, sw); });
   tree.register_screen("scenes/game", [sv, &sw] {
     return std::make_unique<LevelScreen>(sv, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); }, make_tutorial);
   });

@@ -123,7 +123,7 @@ bool GameState::fskin_owned(std::string_view id, std::string_view th) const {
 
 std::string GameState::fskin_tex(std::string_view id) const {
   auto it = fskin.find(id);
-  if (it != fskin.end() && !it->second.empty()) {
+  if (it != fskin.end() && !it->second.empty() && fskin_owned(id, it->second)) {
     std::string look = pair_id(id, it->second);
     if (_picture_exists(look)) return look;
   }
@@ -159,8 +159,11 @@ bool GameState::home_owned(std::string_view kind, std::string_view id) const {
   return id == "base" || contains(owned_home, pair_id(kind, id));
 }
 
+// A finish the save names but the player does not own (an edited file) is not in use.
 const std::string& GameState::home_current(std::string_view kind) const {
-  return kind == "wall" ? home_wall : home_floor;
+  static const std::string base = "base";
+  const std::string& id = kind == "wall" ? home_wall : home_floor;
+  return home_owned(kind, id) ? id : base;
 }
 
 bool GameState::use_home(std::string_view kind, std::string_view id) {

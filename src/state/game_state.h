@@ -180,11 +180,13 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   static int64_t fskin_price(std::string_view id, std::string_view th);
   bool fskin_available(std::string_view id, std::string_view th) const;
   bool fskin_owned(std::string_view id, std::string_view th) const;
+  // The picture of the piece's look: its theme's when that look is owned and drawn, else its own.
   std::string fskin_tex(std::string_view id) const;
   bool use_fskin(std::string_view id, std::string_view th);
   int fskin_theme_count(std::string_view th) const;
   static std::span<const HomeFinish> home_table(std::string_view kind);
   bool home_owned(std::string_view kind, std::string_view id) const;
+  // The finish in use: home_wall / home_floor when owned, else "base".
   const std::string& home_current(std::string_view kind) const;
   bool use_home(std::string_view kind, std::string_view id);
   int story_keepsakes() const;

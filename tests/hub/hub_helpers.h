@@ -12,29 +12,30 @@
 #include "hub/hub_screen.h"
 #include "platform/app.h"
 #include "platform/image.h"
+#include "screen_test.h"
 #include "state/game_state.h"
 
 namespace mopli::test {
 
-class HubTest : public ::testing::Test {
+class HubTest : public ScreenTest {
  protected:
   // A fresh state of a player who has been here today: named, the intro seen, today's visit
   // reward claimed, no new chapter, the what's-new sheet seen; so entering opens nothing by
   // itself. Tests of what opens on entry undo what they need.
-  void SetUp() override;
+  void SetUp() override {
+    start("hub_tests", {"scenes/game", "scenes/studio"});
+    settle_player();
+  }
   void settle_player();
-  void TearDown() override;
+  void TearDown() override {
+    hub = nullptr;
+    ScreenTest::TearDown();
+  }
 
   // Opens the hub through the screen change, as the game does; it has entered on return.
   HubScreen& enter(std::vector<std::string> args = {});
   HubModel& model() { return hub->model(); }
   const HubScreen::Parts& parts() { return hub->parts(); }
-  void step(int frames = 1, double dt_sec = App::FRAME_SEC);
-  void settle() { step(8, 0.1); }
-  // A real pointer press and release at the centre of a widget, through SDL's queue.
-  void tap(const Widget& w);
-  void tap_at(Vec2 screen_pt);
-  std::string screen_name() const { return app->tree().current_screen_name(); }
   // The pin of a house on the map, or null.
   Button* pin(const std::string& house_id);
   // The texts of a widget's labels, depth first.
@@ -44,11 +45,6 @@ class HubTest : public ::testing::Test {
   // Gives a level its best stars (no save needed: the hub reads the fields).
   void set_stars(const std::string& level, int stars) { gs->stars[level] = stars; }
 
-  AppOptions opts;  // set in a test's constructor to change the window
-  std::string dir;
-  std::unique_ptr<App> app;
-  std::unique_ptr<Sfx> sound;
-  std::unique_ptr<GameState> gs;
   HubScreen* hub = nullptr;
   Updater* updater = nullptr;  // handed to the hub when set
   int entered_calls = 0;

@@ -1,15 +1,13 @@
 #include "level_helpers.h"
 
-#include <cstdlib>
-
-#include <cstdio>
-
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/content.h"
+#include "review_shot.h"
+#include "test_folder.h"
 #include "ui/ui_kit.h"
 
 namespace mopli::test {
@@ -21,12 +19,7 @@ std::string pack_dir() { return (fs::path(__FILE__).parent_path() / "fixtures" /
 }  // namespace
 
 void LevelTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const char* base = std::getenv("MOPLI_DATA_DIR");
-  fs::path root = fs::path(base && *base ? base : fs::temp_directory_path().c_str()) / "level_tests";
-  dir = (root / (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(getpid()))).string();
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  dir = fresh_test_folder("level_tests");
   ASSERT_TRUE(content::init());
   ASSERT_TRUE(content::mount_pack(pack_dir()));
 
@@ -98,14 +91,7 @@ LevelShotTest::LevelShotTest() {
 }
 
 Image LevelShotTest::shot(const std::string& name) {
-  Image img = app->capture();
-  if (const char* d = std::getenv("MOPLI_SHOT_DIR"); d && !img.empty()) {
-    std::filesystem::create_directories(d);
-    save_png(img, std::string(d) + "/" + name + ".png");
-  }
-  const FrameStats& st = app->renderer().stats();
-  std::printf("[shot] %s overdraw=%.2f quads=%d\n", name.c_str(), st.overdraw(), st.quads);
-  return img;
+  return review_shot(*app, name);
 }
 
 }  // namespace mopli::test

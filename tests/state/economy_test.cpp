@@ -140,6 +140,21 @@ TEST_F(Economy, HomeFinishes) {
   EXPECT_EQ(start().home_floor, "carpet");
 }
 
+// An edited save may name looks and finishes the player never bought: they are not shown.
+TEST_F(Economy, LooksAndFinishesNotOwnedAreNotInUse) {
+  auto& s = start();
+  s.fskin = {{"studio_sofa", "nordic"}};
+  s.home_wall = "nordic";
+  s.home_floor = "lava";
+  EXPECT_EQ(s.fskin_tex("studio_sofa"), "studio_sofa");
+  EXPECT_EQ(s.home_current("wall"), "base");
+  EXPECT_EQ(s.home_current("floor"), "base");
+  s.owned_fskins = {"studio_sofa_nordic"};
+  s.owned_home = {"wall_nordic"};
+  EXPECT_EQ(s.fskin_tex("studio_sofa"), "studio_sofa_nordic");
+  EXPECT_EQ(s.home_current("wall"), "nordic");
+}
+
 TEST_F(Economy, StoryChaptersOpenWithKeepsakes) {
   auto& s = start();
   std::vector<std::string> keepsakes;
