@@ -38,6 +38,7 @@ bool AudioDevice::open(Mixer& mixer) {
     return false;
   }
   error_.clear();
+  mixer.decode_in_background();
   SDL_PauseAudioDevice(id_, 0);
   return true;
 }

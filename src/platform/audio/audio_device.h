@@ -16,8 +16,9 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
   ~AudioDevice() { close(); }
 
-  // Opens the device and starts playing `mixer`, which must outlive the open device. False
-  // when no device opens; error() then says why.
+  // Opens the device and starts playing `mixer`, which must outlive the open device, with the
+  // mixer decoding its streams on its own thread. False when no device opens; error() then
+  // says why.
   bool open(Mixer& mixer);
   void close();
   bool is_open() const { return id_ != 0; }
