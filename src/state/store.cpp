@@ -76,7 +76,10 @@ template <class Map>
   requires requires { typename Map::mapped_type; }
 Dict to_value(const Map& m) {
   Dict d = Dict::object();
-  for (const auto& [key, value] : m) d[key] = to_value(value);
+  // The map's keys are distinct: entries are appended without the linear look-up of d[key].
+  auto& entries = static_cast<Dict::object_t::Container&>(d.get_ref<Dict::object_t&>());
+  entries.reserve(m.size());
+  for (const auto& [key, value] : m) entries.emplace_back(key, to_value(value));
   return d;
 }
 
