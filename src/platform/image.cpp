@@ -70,6 +70,9 @@ Image decode_image(const std::string& bytes, std::string_view name) {
                  static_cast<long long>(size->h), max_picture_side(), static_cast<long long>(MAX_PICTURE_PIXELS));
     return img;
   }
+  // The PNG decoder is loaded once, before any two threads could race to load it.
+  static const bool png_loaded = IMG_Init(IMG_INIT_PNG) != 0;
+  (void)png_loaded;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return img;
   SDL_Surface* s = IMG_Load_RW(rw, 1);
@@ -92,9 +95,9 @@ Image load_image_file(const std::string& content_path) {
   return bytes ? decode_image(*bytes, content_path) : Image{};
 }
 
-Image load_picture(std::string_view name) {
-  return load_image_file("assets/img/" + std::string(name) + ".png");
-}
+std::string picture_path(std::string_view name) { return "assets/img/" + std::string(name) + ".png"; }
+
+Image load_picture(std::string_view name) { return load_image_file(picture_path(name)); }
 
 bool save_png(const Image& img, const std::string& path) {
   if (img.empty()) return false;
