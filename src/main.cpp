@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
   app.run();
   int code = tree.exit_code();
   content::shutdown();
+  state.flush_saves();          // an exec would cut a write short
   sys::exec_pending_restart();  // returns only when no restart was asked for, or it failed
   return code;
 }

@@ -47,6 +47,7 @@ class ScreenTest : public ::testing::Test {
   }
   // A new store over the folder: what the save file holds.
   GameState& restart() {
+    if (gs) gs->flush_saves();  // what was saved has reached the file
     StateInputs in;
     in.data_dir = dir;
     in.locale_language = "vi";

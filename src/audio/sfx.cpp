@@ -44,8 +44,10 @@ Sfx::Sfx(Output output) {
   _mixer.set_bus_lowpass(_asmr_bus, _lpf);
   _music_bus = _mixer.add_bus("Music");
   for (Voice& v : _pool) v = _mixer.create_voice();
-  if (output == Output::device && !_device.open(_mixer))
-    std::printf("[audio] no sound device (%s): the game plays silently\n", _device.error().c_str());
+  if (output == Output::device)
+    _device.open_in_background(_mixer, [](const std::string& error) {
+      std::printf("[audio] no sound device (%s): the game plays silently\n", error.c_str());
+    });
 }
 
 // Sounds -----------------------------------------------------------------------------------

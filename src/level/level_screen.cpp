@@ -33,6 +33,7 @@ void LevelScreen::_enter() {
   shader_ = Shader::load("dirt");
   noise_tex_ = picture_texture("noise");
   if (!_make_run()) return;
+  _prefetch_pictures();
   sv_.sfx.play_music("music_level");
   _apply_safe_area();
   _build_world();

@@ -130,6 +130,7 @@ class LevelScreen : public Node {
   void _connect_run();
 
   // ---- World (level_world.cpp) ----
+  void _prefetch_pictures();
   void _build_world();
   void _build_layers_on(const std::string& on, const Sprite* prop, const LevelProp* prop_cfg);
   DirtLayer* _add_layer(const LevelLayer& cfg, const Sprite* prop, const LevelProp* prop_cfg);

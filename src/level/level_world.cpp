@@ -41,6 +41,27 @@ Rect2 LevelScreen::_room_rect() const {
   return {{0, 0}, size};
 }
 
+// The room's pictures and the play interface's, decoded side by side before anything is built.
+void LevelScreen::_prefetch_pictures() {
+  const LevelDesc& desc = run_->desc();
+  std::vector<std::string> names{desc.background, "fx_soft", "fx_sparkle"};
+  auto add = [&names](const std::string& name) {
+    if (!name.empty()) names.push_back(name);
+  };
+  for (const LevelProp& p : desc.props) add(p.tex);
+  for (const LevelLayer& l : desc.layers) {
+    add(l.tex);
+    if (l.residue) add(l.residue->tex);
+  }
+  for (const LevelItem& it : desc.items) add(it.tex);
+  for (const LevelCollectible& c : desc.collectibles)
+    if (!c.under.empty()) add(c.id);
+  for (const LevelDrop& d : desc.drops) add(d.tex);
+  for (const LevelZone& z : desc.zones) add(z.icon.empty() ? "ui_ring" : z.icon);
+  for (Tool t : desc.tools) add(sv_.state.tool_icon(std::string(tool_id(t))));
+  prefetch_pictures(names);
+}
+
 void LevelScreen::_build_world() {
   const LevelDesc& desc = run_->desc();
   parts_.cam = &add<Camera2D>();

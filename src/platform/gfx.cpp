@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/content.h"
+#include "platform/worker_pool.h"
 
 namespace mopli {
 
@@ -22,6 +23,10 @@ std::function<void(unsigned)>& program_deleter() {
   static std::function<void(unsigned)> fn;
   return fn;
 }
+std::function<void(Texture&)>& texture_uploader() {
+  static std::function<void(Texture&)> fn;
+  return fn;
+}
 }  // namespace
 
 unsigned& gl_context_generation() {
@@ -34,9 +39,20 @@ void set_gl_deleters(std::function<void(unsigned)> texture, std::function<void(u
   program_deleter() = std::move(program);
 }
 
+void set_gl_uploader(std::function<void(Texture&)> upload) { texture_uploader() = std::move(upload); }
+
 TexturePtr Texture::from_image(const Image& img) {
   if (img.empty()) return nullptr;
   return from_bytes(img.w, img.h, PixelFormat::RGBA8, img.rgba.data());
+}
+
+TexturePtr Texture::from_image(Image&& img) {
+  if (img.empty() || img.rgba.size() != static_cast<size_t>(img.w) * img.h * 4) return from_image(img);
+  auto t = std::make_shared<Texture>();
+  t->w_ = img.w;
+  t->h_ = img.h;
+  t->data_ = std::move(img.rgba);
+  return t;
 }
 
 TexturePtr Texture::from_bytes(int w, int h, PixelFormat fmt, const uint8_t* data) {
@@ -73,6 +89,33 @@ TexturePtr picture_texture(std::string_view name) {
   TexturePtr t = Texture::from_image(load_picture(name));
   cache[key] = t;  // a missing picture is remembered as missing
   return t;
+}
+
+void prefetch_pictures(const std::vector<std::string>& names) {
+  auto& cache = picture_cache();
+  struct Decode {
+    std::string name;
+    std::future<Image> image;
+  };
+  std::vector<Decode> decodes;
+  for (const std::string& name : names) {
+    if (cache.contains(name)) continue;
+    const std::string path = picture_path(name);
+    auto bytes = content::read(path);  // the content archive stays on the main loop
+    if (!bytes) {
+      cache[name] = nullptr;
+      continue;
+    }
+    cache[name] = nullptr;  // taken: a name given twice is decoded once
+    decodes.push_back({name, WorkerPool::shared().submit([bytes = std::move(*bytes), path] {
+                         return decode_image(bytes, path);
+                       })});
+  }
+  for (Decode& d : decodes) {
+    TexturePtr t = Texture::from_image(d.image.get());
+    if (t && texture_uploader()) texture_uploader()(*t);
+    cache[d.name] = std::move(t);
+  }
 }
 
 void clear_picture_cache() { picture_cache().clear(); }

@@ -23,6 +23,7 @@ class Texture {
  public:
   // Pixels are copied; the GPU upload happens at the next draw.
   static std::shared_ptr<Texture> from_image(const Image& img);
+  static std::shared_ptr<Texture> from_image(Image&& img);  // takes the pixels over
   static std::shared_ptr<Texture> from_bytes(int w, int h, PixelFormat fmt, const uint8_t* data);
   ~Texture();
 
@@ -51,6 +52,10 @@ using TexturePtr = std::shared_ptr<Texture>;
 // A packaged picture as a texture, by name (assets/img/<name>.png), loaded once and cached;
 // nullptr when the picture is missing. Its CPU pixels stay readable through pixels().
 TexturePtr picture_texture(std::string_view name);
+// Loads the pictures not cached yet, decoding them side by side on the shared worker pool,
+// and caches each as it arrives (uploaded at once when a GPU back end runs), just as
+// picture_texture would one after another.
+void prefetch_pictures(const std::vector<std::string>& names);
 void clear_picture_cache();
 
 // A fragment shader from content/shaders/<name>.frag (GLSL ES 3.00). The shared vertex stage
@@ -128,4 +133,6 @@ namespace mopli {
 // contexts: a resource made in an earlier context is made again, never used or deleted there.
 void set_gl_deleters(std::function<void(unsigned)> texture, std::function<void(unsigned)> program);
 unsigned& gl_context_generation();
+// It also registers how a texture is uploaded ahead of its first draw; empty without a context.
+void set_gl_uploader(std::function<void(Texture&)> upload);
 }  // namespace mopli

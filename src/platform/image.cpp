@@ -148,9 +148,9 @@ Image load_image_file(const std::string& content_path) {
   return bytes ? decode_image(*bytes, content_path) : Image{};
 }
 
-Image load_picture(std::string_view name) {
-  return load_image_file("assets/img/" + std::string(name) + ".png");
-}
+std::string picture_path(std::string_view name) { return "assets/img/" + std::string(name) + ".png"; }
+
+Image load_picture(std::string_view name) { return load_image_file(picture_path(name)); }
 
 bool save_png(const Image& img, const std::string& path) {
   if (img.empty()) return false;

@@ -39,11 +39,14 @@ std::optional<PictureSize> png_size(std::string_view bytes);
 // Decodes a PNG from memory; empty when the bytes are not a PNG, cannot be decoded or are
 // refused by the limits above, each of which prints one line naming the picture by `name`.
 // Its work is bounded by the bytes and the picture's size: it never reads past the bytes, and
-// skips every ancillary chunk but transparency without decompressing it.
+// skips every ancillary chunk but transparency without decompressing it. Safe to call
+// from several threads at once.
 Image decode_image(const std::string& bytes, std::string_view name = "picture");
 // Reads any content path ("assets/img/x.png"); empty when missing.
 Image load_image_file(const std::string& content_path);
-// A packaged picture by name: "assets/img/<name>.png"; empty when missing (no error).
+// The content path of a packaged picture: "assets/img/<name>.png".
+std::string picture_path(std::string_view name);
+// A packaged picture by name; empty when missing (no error).
 Image load_picture(std::string_view name);
 // Writes RGBA pixels as a PNG file on disk; false on failure.
 bool save_png(const Image& img, const std::string& path);

@@ -116,11 +116,13 @@ class GlRenderer : public Renderer {
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = Texture::from_bytes(1, 1, PixelFormat::RGBA8, white);
     set_gl_deleters([](unsigned id) { glDeleteTextures(1, &id); }, [](unsigned id) { glDeleteProgram(id); });
+    set_gl_uploader([this](Texture& t) { upload(t); });
     return true;
   }
 
   ~GlRenderer() override {
     set_gl_deleters({}, {});
+    set_gl_uploader({});
     ++gl_context_generation();  // what this context made is gone with it
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);

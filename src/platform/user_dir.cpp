@@ -52,7 +52,7 @@ constexpr size_t TMP_SUFFIX_LEN = 8;
 // happens to sit at some name is ever written through); -1 when none can be made.
 int create_temp(const std::string& p, std::string& tmp) {
   static constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
-  static Rng rng = Rng::unseeded();
+  thread_local Rng rng = Rng::unseeded();  // writes run on the main loop and the save writer
   for (int attempt = 0; attempt < 32; ++attempt) {
     tmp = p + std::string(TMP_MARK);
     for (size_t i = 0; i < TMP_SUFFIX_LEN; ++i) tmp += LETTERS[rng.next_u32() % LETTERS.size()];

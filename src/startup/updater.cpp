@@ -205,7 +205,10 @@ Task Updater::check() {
 }
 
 bool Updater::restart_app(GameState* gs) {
-  if (gs) gs->save();
+  if (gs) {
+    gs->save();
+    gs->flush_saves();  // the restart may end the process at once
+  }
   if (cfg_.restart && cfg_.restart()) return true;
   std::printf("[updater] the application cannot restart itself\n");
   return false;

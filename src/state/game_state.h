@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/background_writer.h"
 #include "platform/config_file.h"
 #include "platform/json.h"
 #include "platform/switches.h"
@@ -43,6 +44,7 @@ struct StateInputs {
   std::string locale_language = "en";       // the system locale's language ("vi", "en"...)
   std::function<std::string()> local_date;  // the device's local date, "YYYY-MM-DD"
   std::function<int64_t()> unix_time;       // the system clock, seconds
+  BackgroundWriter::WriteFn write_file = {};  // how the save file is written; empty: atomically
 #ifdef MOPLI_FEATURE_COINS99999
   bool feature_coins99999 = true;  // build feature: grant 99999 coins once
 #else
@@ -113,9 +115,12 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   std::string hub_open;           // a sheet the hub opens when next entered ("orders")
 
   // ---- Store ----
-  // Writes the fields into cfg, cfg to SAVE_PATH, then applies the settings. False when the
-  // file could not be written.
-  bool save();
+  // Writes the fields into cfg, hands a snapshot of cfg to the background writer of SAVE_PATH,
+  // then applies the settings. Returns at once; a failed write is reported in the log.
+  void save();
+  // Waits until every save asked for so far is on the disk; false when one since the last
+  // flush could not be written. Destroying the store does the same.
+  bool flush_saves();
   void set_settings_hook(SettingsHook hook);
   void toggle_sound();
   void toggle_music();
@@ -128,8 +133,8 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   Dict _today_dict() const;  // {"year", "month", "day"}
   bool is_first_run() const { return stars.empty(); }
   int64_t total_stars() const;
-  // One-shot flags of section "seen": set_seen writes the file at once, with the other values
-  // as of the last save.
+  // One-shot flags of section "seen": set_seen hands the file to the writer at once, with the
+  // other values as of the last save.
   bool seen(std::string_view flag) const;
   void set_seen(std::string_view flag);
 
@@ -267,6 +272,7 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   LangTable lang_table_;
   std::map<std::string, Dict, std::less<>> _level_cache;
   std::set<std::string, std::less<>> _bad_level_files;  // reported once each
+  BackgroundWriter saves_;
 };
 
 }  // namespace mopli

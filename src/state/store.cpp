@@ -76,7 +76,10 @@ template <class Map>
   requires requires { typename Map::mapped_type; }
 Dict to_value(const Map& m) {
   Dict d = Dict::object();
-  for (const auto& [key, value] : m) d[key] = to_value(value);
+  // The map's keys are distinct: entries are appended without the linear look-up of d[key].
+  auto& entries = static_cast<Dict::object_t::Container&>(d.get_ref<Dict::object_t&>());
+  entries.reserve(m.size());
+  for (const auto& [key, value] : m) entries.emplace_back(key, to_value(value));
   return d;
 }
 
@@ -125,6 +128,16 @@ std::string save_path_for(const StateInputs& in) {
   return in.data_dir.empty() ? name : in.data_dir + "/" + name;
 }
 
+// Writes with `write` (atomically when empty), saying in the log when a write fails.
+BackgroundWriter::WriteFn logged_writes(BackgroundWriter::WriteFn write) {
+  if (!write) write = user_dir::write_atomic;
+  return [write = std::move(write)](const std::string& path, std::string_view data) {
+    const bool ok = write(path, data);
+    if (!ok) std::fprintf(stderr, "[state] could not write the save file %s\n", path.c_str());
+    return ok;
+  };
+}
+
 bool is_vietnamese(std::string_view locale) {
   return locale.starts_with("vi") && (locale.size() == 2 || locale[2] == '_' || locale[2] == '-');
 }
@@ -139,7 +152,10 @@ bool plain_lang_code(std::string_view l) {
 }  // namespace
 
 GameState::GameState(StateInputs in, SettingsHook settings_hook)
-    : SAVE_PATH(save_path_for(in)), in_(std::move(in)), settings_hook_(std::move(settings_hook)) {
+    : SAVE_PATH(save_path_for(in)),
+      in_(std::move(in)),
+      settings_hook_(std::move(settings_hook)),
+      saves_(logged_writes(in_.write_file)) {
   if (auto d = in_.switches.value("--date=")) {
     if (parse_date(*d))
       date_override_ = *d;
@@ -225,13 +241,13 @@ void GameState::_write_fields() {
   });
 }
 
-bool GameState::save() {
+void GameState::save() {
   _write_fields();
-  bool ok = cfg.save(SAVE_PATH);
-  if (!ok) std::fprintf(stderr, "[state] could not write the save file %s\n", SAVE_PATH.c_str());
+  saves_.write(SAVE_PATH, cfg.text());
   _apply_settings();
-  return ok;
 }
+
+bool GameState::flush_saves() { return saves_.flush(); }
 
 void GameState::set_settings_hook(SettingsHook hook) {
   settings_hook_ = std::move(hook);
@@ -318,7 +334,7 @@ bool GameState::seen(std::string_view flag) const {
 
 void GameState::set_seen(std::string_view flag) {
   cfg.set("seen", flag, true);
-  cfg.save(SAVE_PATH);
+  saves_.write(SAVE_PATH, cfg.text());
 }
 
 bool GameState::_picture_exists(std::string_view name) const {

@@ -74,5 +74,45 @@ TEST(AudioDevice, DiskDriverWritesWhatTheOfflineRenderPredicts) {
   EXPECT_EQ(peak(channel(written, 0, w / 2 + 24500)), 0.0) << "silent once the sound has ended";
 }
 
+// The longest run of frames at exact silence in one channel from a frame on: what a starved
+// stream leaves in the mix.
+size_t longest_silence(const std::vector<float>& stereo, size_t from_frame) {
+  size_t longest = 0, run = 0;
+  for (size_t f = from_frame; 2 * f < stereo.size(); ++f) {
+    run = stereo[2 * f] == 0.0f ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// The device pulls in real time and the music is decoded on the mixer's own thread: a main
+// loop that stalls for 3 s, neither stepping the sound engine nor feeding, leaves no gap.
+TEST(AudioDevice, MusicPlaysOnThroughAStalledMainLoop) {
+  SoundFolder folder;
+  folder.music("music_level", "tone_b");
+  const fs::path file = fs::path(folder.dir()) / "device_out.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  unsetenv("SDL_DISKAUDIODELAY");  // the driver's own pace: one buffer's length per buffer
+  auto frames = [](Sfx& sfx, int n) {
+    for (int i = 0; i < n; ++i) {
+      sfx.process(DT);
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  };
+  {
+    Sfx sfx(Sfx::Output::device);
+    ASSERT_TRUE(sfx.has_device());
+    sfx.play_music("music_level");
+    frames(sfx, 30);
+    std::this_thread::sleep_for(std::chrono::seconds(3));  // the stall
+    frames(sfx, 30);
+  }
+  const std::vector<float> written = read_floats(file);
+  const size_t start = first_sound(written) / 2;
+  ASSERT_GT(written.size() / 2, start + 3 * RATE) << "the recording does not span the stall";
+  EXPECT_LT(longest_silence(written, start), 48u) << "the music stopped for a while";
+}
+
 }  // namespace
 }  // namespace mopli::test

@@ -30,7 +30,10 @@ GameState& DailyTest::restart(std::vector<std::string> switches) {
   return *gs;
 }
 
-std::unique_ptr<GameState> DailyTest::read_back() const { return start_state(dir, switches_); }
+std::unique_ptr<GameState> DailyTest::read_back() const {
+  gs->flush_saves();  // what was saved has reached the file
+  return start_state(dir, switches_);
+}
 
 void DailyTest::add_zones(int n) {
   for (int i = 0; i < n; ++i) gs->add_week_zone();

@@ -28,13 +28,6 @@ class HubEntryTest : public HubTest {
   }
   bool intro_shown() { return parts().intro_card && !parts().intro_card->is_queued_for_deletion(); }
   std::string intro_text() { return texts(*parts().intro_card).front(); }
-  GameState reread() {
-    StateInputs in;
-    in.data_dir = dir;
-    in.locale_language = "vi";
-    in.local_date = [] { return std::string("2026-03-10"); };
-    return GameState(std::move(in));
-  }
   std::vector<std::string> done;
 };
 
@@ -56,7 +49,7 @@ TEST_F(HubEntryTest, ANamelessPlayerIsAskedFirstThenTheChainRuns) {
   settle();
   EXPECT_EQ(parts().name_dialog, nullptr);
   EXPECT_EQ(gs->player_name, "Bé Na");
-  EXPECT_EQ(reread().player_name, "Bé Na");  // saved at once
+  EXPECT_EQ(reload()->player_name, "Bé Na");  // saved at once
   EXPECT_EQ(parts().title_label->shown_text(), "Bé Na");
   EXPECT_TRUE(intro_shown());
 }
@@ -95,7 +88,7 @@ TEST_F(HubEntryTest, ThoiCancelsAndAnIdeaIsStoredAsListed) {
   EXPECT_EQ(d.parts().edit->text(), idea);
   tap(*d.parts().ok_btn);
   EXPECT_EQ(done.back(), idea);
-  EXPECT_EQ(reread().player_name, idea);
+  EXPECT_EQ(reload()->player_name, idea);
 }
 
 TEST_F(HubEntryTest, EachOpeningShowsSixDistinctIdeasDrawnAfresh) {
@@ -138,8 +131,9 @@ TEST_F(HubEntryTest, TheFirstThingThatAppliesOpensAndOnlyItsOwnStateIsSpent) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
+    gs->flush_saves();
     std::filesystem::remove(dir + "/save.cfg");  // a save of its own for every row
-    gs = std::make_unique<GameState>(reread());
+    gs = reload();
     set_stars("level01", 1);
     gs->hub_intro_done = r.intro_done;
     gs->hub_open = r.orders ? "orders" : "";
@@ -186,7 +180,7 @@ TEST_F(HubEntryTest, TheIntroRingsThePinThenFourTabsAndEndsOnTheDailySheet) {
   settle();
   EXPECT_FALSE(intro_shown());
   EXPECT_EQ(model().sheet(), HubSheet::daily);
-  EXPECT_TRUE(reread().hub_intro_done);
+  EXPECT_TRUE(reload()->hub_intro_done);
 
   enter();
   settle();

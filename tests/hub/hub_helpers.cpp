@@ -16,6 +16,7 @@ void HubTest::settle_player() {
 }
 
 std::unique_ptr<GameState> HubTest::reload() const {
+  if (gs) gs->flush_saves();  // what was saved has reached the file
   StateInputs in;
   in.data_dir = dir;
   in.locale_language = "vi";

@@ -20,15 +20,6 @@ bool packaged(const std::string& name) { return content::exists("assets/img/" + 
 
 class ShopModelTest : public HubTest {
  protected:
-  // The save file read back by a new store over the same folder.
-  std::unique_ptr<GameState> reread() {
-    StateInputs in;
-    in.data_dir = dir;
-    in.locale_language = "vi";
-    in.local_date = [] { return std::string("2026-03-10"); };
-    in.unix_time = [] { return int64_t(1773144000); };
-    return std::make_unique<GameState>(std::move(in));
-  }
   // Everything the shop can change, as one comparable value.
   static auto owned(const GameState& g) {
     return std::tuple(g.coins, g.tool_levels, g.owned_skins, g.equipped_skins, g.furniture, g.owned_fskins, g.fskin,
@@ -83,8 +74,8 @@ TEST_F(ShopModelTest, ToolCardsShowTheLevelTextAndPriceAndBuyTheNextLevel) {
   r = shop.upgrade("cloth");  // 400 needed
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.toast, "Chưa đủ xu. Dọn thêm vài việc nhé!");
-  EXPECT_EQ(owned(*reread()), owned(*gs));
-  EXPECT_EQ(reread()->tool_level("cloth"), 2);
+  EXPECT_EQ(owned(*reload()), owned(*gs));
+  EXPECT_EQ(reload()->tool_level("cloth"), 2);
 }
 
 TEST_F(ShopModelTest, LooksShowDefaultInUseUntilAStyleIsBoughtAndOwnedLooksSwitchFree) {
@@ -114,7 +105,7 @@ TEST_F(ShopModelTest, LooksShowDefaultInUseUntilAStyleIsBoughtAndOwnedLooksSwitc
   r = shop.press_look("spray", "sakura");  // owned: worn again without charge
   EXPECT_TRUE(r.ok && !r.bought);
   EXPECT_EQ(gs->coins, 200);
-  EXPECT_EQ(owned(*reread()), owned(*gs));
+  EXPECT_EQ(owned(*reload()), owned(*gs));
 }
 
 TEST_F(ShopModelTest, TheVisitRewardLookShowsOwnedAndWornOnceClaimed) {
@@ -134,7 +125,7 @@ TEST_F(ShopModelTest, ASaveWearingALookItDoesNotOwnShowsTheDefaultInUseAndKeepsI
   EXPECT_EQ(look(shop, "cloth", "ocean").tone, ShopStatus::owned);
   EXPECT_EQ(shop.skins().size(), GameState::SKIN_TOOLS.size());
   shop.press_look("cloth", "ocean");
-  EXPECT_EQ(reread()->owned_skins, (TextList{"cloth_ocean", "broom_sakura"}));
+  EXPECT_EQ(reload()->owned_skins, (TextList{"cloth_ocean", "broom_sakura"}));
 }
 
 TEST_F(ShopModelTest, FurnitureLooksCountTheSetAndBuyingOneBringsThePiece) {
@@ -157,7 +148,7 @@ TEST_F(ShopModelTest, FurnitureLooksCountTheSetAndBuyingOneBringsThePiece) {
   EXPECT_FALSE(by_id(shop.furniture(), "studio_lamp").enabled);
   EXPECT_FALSE(shop.press_fskin("studio_lamp", "royal").ok);  // worn: nothing happens
   EXPECT_EQ(shop.press_fskin("studio_sofa", "royal").toast, "Chưa đủ xu cho ngoại hình này.");
-  EXPECT_EQ(owned(*reread()), owned(*gs));
+  EXPECT_EQ(owned(*reload()), owned(*gs));
 
   for (const FurnitureEntry& f : GameState::FURNITURE) gs->owned_fskins.push_back(std::string(f.id) + "_candy");
   EXPECT_EQ(theme("candy").count, "Đủ bộ ✓");
@@ -203,7 +194,7 @@ TEST_F(ShopModelTest, DecorTabHidesRewardsUntilOwnedAndLeavesOutWhatHasNoPicture
   EXPECT_TRUE(shop.buy_furniture("studio_rug").ok);
   EXPECT_FALSE(shop.buy_furniture("studio_rug").ok);
   EXPECT_TRUE(shop.buy_decor("decor_vase").ok);
-  EXPECT_EQ(owned(*reread()), owned(*gs));
+  EXPECT_EQ(owned(*reload()), owned(*gs));
 }
 
 // Random presses of every kind on a seeded save: coins never go below zero, nothing is owned
@@ -245,7 +236,7 @@ TEST_F(ShopModelTest, RandomPurchasesAndEquipsKeepTheEconomySoundAndSaved) {
       for (const TextList* list : {&gs->owned_skins, &gs->furniture, &gs->owned_fskins, &gs->owned_home, &gs->owned_decor})
         ASSERT_EQ(std::set<std::string>(list->begin(), list->end()).size(), list->size()) << seed << " " << step;
       if (step % 25 == 0 || r.ok) {
-        ASSERT_EQ(owned(*reread()), owned(*gs)) << seed << " " << step;
+        ASSERT_EQ(owned(*reload()), owned(*gs)) << seed << " " << step;
       }
     }
   }

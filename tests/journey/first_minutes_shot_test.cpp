@@ -115,7 +115,10 @@ class FirstMinutes : public ::testing::Test {
     return in;
   }
   // The save file as a fresh start would read it.
-  GameState saved() { return GameState(inputs()); }
+  GameState saved() {
+    state->flush_saves();
+    return GameState(inputs());
+  }
 
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) app->step(App::FRAME_SEC);

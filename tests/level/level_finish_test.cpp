@@ -54,8 +54,10 @@ bool throttled_hint_shown(LevelRun& run, Tool t) {
   return run.hints_shown == before + 1;
 }
 
-// A fresh store over the same save file, as the next start of the game would read it.
-std::unique_ptr<GameState> reloaded(const std::string& dir) {
+// A fresh store over the same save file, as the next start of the game would read it once
+// the running store's saves are done.
+std::unique_ptr<GameState> reloaded(GameState& running, const std::string& dir) {
+  running.flush_saves();
   StateInputs in;
   in.data_dir = dir;
   in.locale_language = "vi";
@@ -120,7 +122,7 @@ TEST_F(LevelFinish, LeavingEarlyKeepsTheCoinsOfPlayAndNothingElse) {
   EXPECT_EQ(gs->coins - coins, 31);
   EXPECT_THAT(gs->stars, IsEmpty());
   EXPECT_EQ(gs->cleaner_xp, 0);
-  auto disk = reloaded(dir);
+  auto disk = reloaded(*gs, dir);
   EXPECT_EQ(disk->coins - coins, 31);
   EXPECT_EQ(disk->week_zones(), 1);
   EXPECT_THAT(disk->stars, IsEmpty());
@@ -160,7 +162,7 @@ TEST_F(LevelFinish, FullRunsScoreStarsCoinsAndExperienceStoredOnce) {
     EXPECT_EQ(gs->coins - coins, run.coins_earned);
     EXPECT_EQ(gs->stars.at(FIXTURE_LEVEL), c.stored_after);
     EXPECT_EQ(gs->cleaner_xp, c.xp);
-    auto disk = reloaded(dir);
+    auto disk = reloaded(*gs, dir);
     EXPECT_EQ(disk->stars.at(FIXTURE_LEVEL), c.stored_after);
     EXPECT_EQ(disk->cleaner_xp, c.xp);
     EXPECT_EQ(disk->coins, gs->coins);
@@ -327,7 +329,7 @@ TEST_F(LevelFinish, AZenRunCountsOneRunAndFifteenExperience) {
   EXPECT_EQ(gs->cleaner_xp, 15);
   EXPECT_EQ(run.coins_earned, play);
   EXPECT_THAT(gs->stars, IsEmpty());
-  EXPECT_EQ(reloaded(dir)->zen_runs, 1);
+  EXPECT_EQ(reloaded(*gs, dir)->zen_runs, 1);
 }
 
 TEST_F(LevelFinish, TheSpeedChipCountsDownPlayTimeOnlyAndTheMissedBonusPaysLess) {

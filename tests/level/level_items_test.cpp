@@ -172,6 +172,7 @@ TEST_F(Items, AFindUnderAnItemIsReachableOnceItsHostIsPutAwayAndSavedAtOnce) {
   EXPECT_FALSE(r.pressing());
   EXPECT_THAT(r.found, testing::ElementsAre("col_photo"));
   EXPECT_THAT(gs->collection, testing::Contains("col_photo"));
+  gs->flush_saves();
   StateInputs in;
   in.data_dir = dir;
   in.local_date = [] { return std::string("2026-03-10"); };

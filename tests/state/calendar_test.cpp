@@ -95,7 +95,7 @@ TEST_F(CalendarGoals, VisitRewardsWaitUntilClaimed) {
 
 TEST_F(CalendarGoals, DayTenLookIsWornOnlyWhenItWasNotOwned) {
   for (bool owned_before : {false, true}) {
-    std::filesystem::remove(save_file());
+    remove_save();
     auto& s = start();
     s.visit_days.resize(10, "2026-01-01");
     s.visit_claimed = 5;  // the day-10 reward is next
@@ -123,7 +123,7 @@ TEST_F(CalendarGoals, WeekKeyIsTheMondayOfTheUtcWeek) {
 
 TEST_F(CalendarGoals, TwentyZonesClaimAllThreeWeekTiersAtOnce) {
   for (bool letter_owned : {false, true}) {
-    std::filesystem::remove(save_file());
+    remove_save();
     auto& s = start();
     if (letter_owned) s.collection = {"col_letter"};
     for (int i = 0; i < 20; ++i) s.add_week_zone();

@@ -171,7 +171,7 @@ TEST_F(Orders, DeliveringPaysCoinsAndExperience) {
     int64_t coins, xp;
   };
   for (const Case c : {Case{true, 195, 60}, Case{false, 130, 50}}) {
-    std::filesystem::remove(save_file());
+    remove_save();
     auto& s = start();
     s.cleaner_xp = 1890;
     s.order_board = {Dict{{"id", "o4"}}, order};

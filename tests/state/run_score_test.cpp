@@ -61,7 +61,7 @@ TEST_F(RunScoring, EachModePaysItsCoinsAndExperienceWithLevelUpCoinsInTheReward)
   for (int64_t xp_before : {0, 80}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.name << ", from " << xp_before << " experience");
-      std::filesystem::remove(save_file());
+      remove_save();
       auto& s = start();
       s.cleaner_xp = xp_before;
       s.order_board = {ORDER};
@@ -95,7 +95,7 @@ TEST_F(RunScoring, EachModeRecordsItsOwnProgress) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(save_file());
+    remove_save();
     auto& s = start();
     s.order_board = {ORDER};
     s.score_run(c.run);
@@ -127,7 +127,7 @@ TEST_F(RunScoring, TheBestStarsAreKeptAndOnlyNewStarsAddExperience) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stored << " stored, " << c.wrong_hits << " wrong hits");
-    std::filesystem::remove(save_file());
+    remove_save();
     auto& s = start();
     s.stars = {{"level01", c.stored}, {"level04", 1}};
     RunScore r = s.score_run({.level_id = "level01", .wrong_hits = c.wrong_hits});

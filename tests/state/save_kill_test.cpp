@@ -22,20 +22,28 @@ void set_state(GameState& s, int64_t i) {
 }
 
 TEST_F(SaveKill, FileAlwaysHoldsTheOldOrTheNewState) {
-  auto& s = start();
-  set_state(s, 0);
-  ASSERT_TRUE(s.save());
+  set_state(start(), 0);
+  gs->save();
+  gs.reset();  // the saves are on the disk; each child starts a store (and writer) of its own
   Rng rng = Rng::unseeded();
   int64_t last = 0;
   for (int round = 0; round < 200; ++round) {
+    int saving[2];
+    ASSERT_EQ(pipe(saving), 0);
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      auto& s = start();
       for (int64_t i = last + 1;; ++i) {
         set_state(s, i);
         s.save();
+        if (i == last + 1) (void)!write(saving[1], "s", 1);
       }
     }
+    char c;
+    ASSERT_EQ(read(saving[0], &c, 1), 1);
+    close(saving[0]);
+    close(saving[1]);
     usleep(static_cast<useconds_t>(rng.range_int(0, 4000)));
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -48,6 +56,7 @@ TEST_F(SaveKill, FileAlwaysHoldsTheOldOrTheNewState) {
     EXPECT_EQ(cfg.get("p", "player_name")->get<std::string>().size(), static_cast<size_t>(coins % 97));
     last = coins;
   }
+  EXPECT_GT(last, 0);  // the writer's thread did reach the disk in the children
   EXPECT_EQ(start().coins, last);
 }
 

@@ -44,6 +44,7 @@ void StateTest::TearDown() {
 GameState& StateTest::start(std::vector<std::string> args) {
   gs.reset();
   StateInputs in;
+  in.write_file = write_file;
   in.switches = Switches(std::move(args));
   in.data_dir = dir;
   in.locale_language = locale;
@@ -54,7 +55,13 @@ GameState& StateTest::start(std::vector<std::string> args) {
   return *gs;
 }
 
+void StateTest::remove_save(const std::string& name) {
+  gs.reset();
+  fs::remove(save_file(name));
+}
+
 std::string StateTest::read_save(const std::string& name) const {
+  if (gs) gs->flush_saves();
   return user_dir::read(save_file(name)).value_or("");
 }
 

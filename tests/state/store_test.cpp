@@ -32,7 +32,7 @@ TEST_F(Store, LanguageDefaultsFromTheSystemLocale) {
   const std::pair<const char*, const char*> cases[] = {{"vi", "vi"}, {"vi_VN", "vi"}, {"vi-VN", "vi"},
                                                        {"en", "en"}, {"fr", "en"},    {"vic", "en"}};
   for (auto [system, expected] : cases) {
-    fs::remove(save_file());
+    remove_save();
     locale = system;
     EXPECT_EQ(start().lang, expected) << system;
   }
@@ -147,7 +147,8 @@ TEST_F(Store, EveryFieldSurvivesASaveAndARestart) {
   s.music_on = false;
   s.haptics_on = false;
   s.lang = "en";
-  ASSERT_TRUE(s.save());
+  s.save();
+  ASSERT_TRUE(s.flush_saves());
   const GameState& r = start();
   EXPECT_EQ(r.coins, 1234);
   EXPECT_EQ(r.stars, (IntMap{{"level01", 3}, {"level04", 1}}));
@@ -270,19 +271,19 @@ TEST_F(Store, CoinsFeatureGrantsOnceAndNeverLowers) {
   gs->save();
   EXPECT_EQ(start().coins, 10);  // the flag is on the file: no second grant
 
-  fs::remove(save_file());
+  remove_save();
   ASSERT_TRUE(user_dir::write_atomic(save_file(), "[p]\ncoins=150000\n"));
   EXPECT_EQ(start().coins, 150000);
 
   coins99999 = false;
-  fs::remove(save_file());
+  remove_save();
   EXPECT_EQ(start().coins, 0);
 }
 
 TEST_F(Store, TestRunsUseTheirOwnSaveFile) {
   const std::string player_file = "[p]\ncoins=5\n";
   for (const char* sw : {"--bot", "--probe", "--hub-shots", "--tutorial-probe", "--studio-shots", "--name-shots"}) {
-    fs::remove(save_file("save_test.cfg"));
+    remove_save("save_test.cfg");
     ASSERT_TRUE(user_dir::write_atomic(save_file(), player_file));
     auto& s = start({sw});
     EXPECT_EQ(s.coins, 0) << sw;

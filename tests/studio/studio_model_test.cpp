@@ -60,7 +60,8 @@ TEST_F(StudioModelTest, DamagedRecordsAreMendedAndNoOwnedPieceIsLost) {
       {"studio_throne", Dict::array({0.5, 0.5, 1.0, false})},   // unknown, sound: kept unseen
       {"studio_ghost", Dict::array({nan})},                     // unknown, broken: dropped
   };
-  ASSERT_TRUE(gs->save());
+  gs->save();
+  ASSERT_TRUE(gs->flush_saves());
   restart();
   make_model();
   EXPECT_THAT(ids(*m), ElementsAre("studio_sofa", "studio_plant", "studio_rug"));

@@ -70,6 +70,7 @@ TEST_F(Tutorial, WalksItsNineStepsAsThePlayerDoesEachAndSavesTheEnd) {
   EXPECT_EQ(g->tutorial(), nullptr);
   EXPECT_FALSE(run().coached);
   EXPECT_FALSE(run().zone_gate);
+  gs->flush_saves();
   StateInputs in;
   in.data_dir = dir;
   EXPECT_TRUE(GameState(std::move(in)).tutorial_done);

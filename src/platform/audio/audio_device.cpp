@@ -17,8 +17,41 @@ void pull(void* mixer, Uint8* stream, int len) {
 
 }  // namespace
 
+void AudioDevice::_wait_opening() const {
+  if (!opening_) return;
+  SDL_WaitThread(opening_, nullptr);
+  opening_ = nullptr;
+}
+
+bool AudioDevice::is_open() const {
+  _wait_opening();
+  return id_ != 0;
+}
+
+const std::string& AudioDevice::error() const {
+  _wait_opening();
+  return error_;
+}
+
+void AudioDevice::open_in_background(Mixer& mixer, std::function<void(const std::string& error)> failed) {
+  close();
+  opening_mixer_ = &mixer;
+  opening_failed_ = std::move(failed);
+  auto run = [](void* self) -> int {
+    auto* device = static_cast<AudioDevice*>(self);
+    if (!device->_open(*device->opening_mixer_) && device->opening_failed_) device->opening_failed_(device->error_);
+    return 0;
+  };
+  opening_ = SDL_CreateThread(run, "audio open", this);
+  if (!opening_ && !_open(mixer) && opening_failed_) opening_failed_(error_);  // no thread: open here
+}
+
 bool AudioDevice::open(Mixer& mixer) {
   close();
+  return _open(mixer);
+}
+
+bool AudioDevice::_open(Mixer& mixer) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error_ = SDL_GetError();
     return false;
@@ -38,11 +71,13 @@ bool AudioDevice::open(Mixer& mixer) {
     return false;
   }
   error_.clear();
+  mixer.decode_in_background();
   SDL_PauseAudioDevice(id_, 0);
   return true;
 }
 
 void AudioDevice::close() {
+  _wait_opening();
   if (id_ == 0) return;
   SDL_CloseAudioDevice(id_);
   id_ = 0;

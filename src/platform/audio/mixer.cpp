@@ -1,5 +1,6 @@
 // The main-loop half of the mixer: buses, voices and their parameters.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -30,6 +31,10 @@ const Sound NO_SOUND;
 
 constexpr int64_t FEED_BUDGET = 9600;  // frames decoded per stream and frame at most: 0.2 s
 constexpr int RENDER_CHUNK = 4096;     // frames an offline render mixes between feeds
+// The decoding thread tops the rings up every DECODE_PERIOD, at most DECODE_STEP frames per
+// stream each time (8.5 times real time), so the main loop never waits long for its lock.
+constexpr auto DECODE_PERIOD = std::chrono::milliseconds(10);
+constexpr int64_t DECODE_STEP = 4096;
 
 Source source_of(const Sound& sound, SoundStream* stream) {
   Source src;
@@ -43,9 +48,10 @@ Source source_of(const Sound& sound, SoundStream* stream) {
 }
 
 // Frees the retired streams that no mix pass reads any more. The mix side is looked at only
-// between passes, under the lock; the freeing itself happens after the lock.
+// between passes, under the lock; the freeing itself happens after the lock. Under
+// decoding.lock.
 void collect_streams(State& s) {
-  auto& retired = s.owner.retired;
+  auto& retired = s.decoding.retired;
   if (retired.empty()) return;
   auto in_use = [&](const std::unique_ptr<SoundStream>& stream) {
     return std::any_of(std::begin(s.mix.voices), std::end(s.mix.voices),
@@ -65,7 +71,29 @@ Mixer::Mixer() : s_(std::make_unique<State>()) {
   s_->owner.bus_names[MASTER] = "Master";
 }
 
-Mixer::~Mixer() = default;
+Mixer::~Mixer() {
+  Decoding& d = s_->decoding;
+  {
+    std::lock_guard guard(d.lock);
+    d.stop = true;
+  }
+  d.wake.notify_one();
+  if (d.thread.joinable()) d.thread.join();
+}
+
+void Mixer::decode_in_background() {
+  Decoding& d = s_->decoding;
+  std::lock_guard guard(d.lock);
+  if (d.thread.joinable()) return;
+  d.thread = std::thread([this] {
+    Decoding& d = s_->decoding;
+    std::unique_lock lock(d.lock);
+    while (!d.stop) {
+      _feed(DECODE_STEP);
+      d.wake.wait_for(lock, DECODE_PERIOD, [&d] { return d.stop; });
+    }
+  });
+}
 
 bool Mixer::_valid_bus(int bus) const { return bus >= 0 && bus < bus_count(); }
 
@@ -150,35 +178,41 @@ int Mixer::voices_in_use() const {
 void Mixer::_release_voice(int id) {
   s_->owner.in_use[id] = false;
   s_->owner.sounds[id] = Sound();
+  std::lock_guard guard(s_->decoding.lock);
   edit_voice(*s_, id, [](VoiceParams& p) {
     p.run = false;
     p.source = Source{};
   });
-  _retire(std::move(s_->owner.streams[id]));
+  _retire(std::move(s_->decoding.streams[id]));
 }
 
+// Under decoding.lock.
 void Mixer::_retire(std::unique_ptr<SoundStream> stream) {
   if (!stream) return;
   stream->halt();
-  s_->owner.retired.push_back(std::move(stream));
+  s_->decoding.retired.push_back(std::move(stream));
   collect_streams(*s_);
 }
 
+// Under decoding.lock.
 void Mixer::_feed(int64_t budget) {
-  for (auto& stream : s_->owner.streams)
+  for (auto& stream : s_->decoding.streams)
     if (stream) stream->feed(SoundStream::LEAD, budget);
 }
 
 void Mixer::feed() {
-  _feed(FEED_BUDGET);
+  Decoding& d = s_->decoding;
+  std::lock_guard guard(d.lock);
+  if (!d.thread.joinable()) _feed(FEED_BUDGET);
   collect_streams(*s_);
 }
 
 size_t Mixer::stream_memory_bytes() const {
+  std::lock_guard guard(s_->decoding.lock);
   size_t bytes = 0;
-  for (const auto& stream : s_->owner.streams)
+  for (const auto& stream : s_->decoding.streams)
     if (stream) bytes += stream->memory_bytes();
-  for (const auto& stream : s_->owner.retired) bytes += stream->memory_bytes();
+  for (const auto& stream : s_->decoding.retired) bytes += stream->memory_bytes();
   return bytes;
 }
 
@@ -186,9 +220,13 @@ std::vector<float> Mixer::render(int frames) {
   std::vector<float> out(static_cast<size_t>(std::max(frames, 0)) * 2);
   render_into(out.data(), 0);  // takes up new starts first, so their rings have room below
   for (int done = 0; done < frames; done += RENDER_CHUNK) {
-    _feed(SoundStream::LEAD);
+    {
+      std::lock_guard guard(s_->decoding.lock);
+      _feed(SoundStream::LEAD);
+    }
     render_into(out.data() + 2 * done, std::min(RENDER_CHUNK, frames - done));
   }
+  std::lock_guard guard(s_->decoding.lock);
   collect_streams(*s_);
   return out;
 }
@@ -216,9 +254,12 @@ void Voice::set_sound(const Sound& sound) {
   OwnerSide& owner = mixer_->s_->owner;
   if (sound.pcm) owner.kept.insert(sound.pcm);
   owner.sounds[id_] = sound;
-  std::unique_ptr<SoundStream> old = std::exchange(owner.streams[id_], SoundStream::open(sound));
+  std::unique_ptr<SoundStream> fresh = SoundStream::open(sound);
+  Decoding& d = mixer_->s_->decoding;
+  std::lock_guard guard(d.lock);
+  std::unique_ptr<SoundStream> old = std::exchange(d.streams[id_], std::move(fresh));
   edit_voice(*mixer_->s_, id_, [&](VoiceParams& p) {
-    p.source = source_of(sound, owner.streams[id_].get());
+    p.source = source_of(sound, d.streams[id_].get());
     p.run = false;
   });
   mixer_->_retire(std::move(old));
@@ -260,7 +301,8 @@ double Voice::rate() const {
 void Voice::play(double from_sec) {
   if (!mixer_) return;
   int64_t frames = sound().frames();
-  SoundStream* stream = mixer_->s_->owner.streams[id_].get();
+  std::lock_guard guard(mixer_->s_->decoding.lock);
+  SoundStream* stream = mixer_->s_->decoding.streams[id_].get();
   if (frames <= 0 || (sound().streamed() && !stream)) return;
   double start = std::isfinite(from_sec) ? std::clamp(from_sec * AUDIO_RATE, 0.0, static_cast<double>(frames - 1)) : 0.0;
   int64_t run = 0;
@@ -278,7 +320,8 @@ void Voice::play(double from_sec) {
 
 void Voice::stop() {
   if (!mixer_) return;
-  if (SoundStream* stream = mixer_->s_->owner.streams[id_].get()) stream->halt();
+  std::lock_guard guard(mixer_->s_->decoding.lock);
+  if (SoundStream* stream = mixer_->s_->decoding.streams[id_].get()) stream->halt();
   edit_voice(*mixer_->s_, id_, [](VoiceParams& p) { p.run = false; });
 }
 

@@ -8,13 +8,16 @@
 // Setters ignore a value that is not finite (NaN, infinity): std::clamp would let a NaN through
 // into the mix; play treats such a start as 0.
 //
-// Streamed sounds (music kept encoded) are decoded a little ahead of playback: feed, once a
-// frame on the main loop, tops up each playing streamed voice's ring, and render does it by
-// itself, so an offline render is exactly what would be heard.
+// Streamed sounds (music kept encoded) are decoded a little ahead of playback. Once the mix is
+// pulled in real time (decode_in_background), a decoding thread of the mixer tops up each
+// playing streamed voice's ring, so a stalled main loop never starves the music; before that,
+// feed does it once a frame on the main loop. render does it by itself, so an offline render
+// is exactly what would be heard.
 //
 // Threads: everything but render_into is for the main loop. render_into may run on the audio
 // device's thread; the two sides meet only under a short lock that copies parameters in and
-// status out, never while mixing, and through the streams' lock-free rings. The mixer keeps
+// status out, never while mixing, and through the streams' lock-free rings. The decoding
+// thread and the main loop share the decoders under a lock of their own. The mixer keeps
 // every decoded sound it was given alive until it is destroyed, and a stream until no mix can
 // read it, so the mixing side never frees (or allocates) memory.
 #include <cstddef>
@@ -107,9 +110,11 @@ class Mixer {
   Voice create_voice(int bus = MASTER);
   int voices_in_use() const;
 
-  // Decodes ahead for the streamed voices that play (a bounded amount per call); the main loop
-  // calls it every frame.
+  // Decodes ahead for the streamed voices that play (a bounded amount per call) unless the
+  // decoding thread does; the main loop calls it every frame.
   void feed();
+  // Starts the decoding thread; it runs until the mixer is destroyed.
+  void decode_in_background();
   // Bytes the streamed voices' decoders hold now.
   size_t stream_memory_bytes() const;
 

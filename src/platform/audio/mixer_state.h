@@ -3,16 +3,20 @@
 // (mixer_render.cpp). Three parts, by who may touch them:
 //   shared — under `lock`: the parameters the main loop asks for and the status the mix reports;
 //   mix    — only the mixing thread: positions, ramps, filter memory, bus buffers;
-//   owner  — only the main loop: names, dB values, the Sound of each voice, kept sounds, the
-//            decoders of streamed voices.
-// A streamed voice reads its StreamRing, which its SoundStream fills on the main loop; a
-// replaced stream is freed only once no mix pass can read it any more (see `mixing`).
+//   owner  — only the main loop: names, dB values, the Sound of each voice, kept sounds;
+//   decoding — under its own `lock`, taken by the main loop and the decoding thread: the
+//            decoders of streamed voices. Whoever holds both takes decoding.lock first.
+// A streamed voice reads its StreamRing, which its SoundStream fills on the decoding thread
+// (or on the main loop while there is none); a replaced stream is freed only once no mix pass
+// can read it any more (see `mixing`).
 // A voice run is told apart from earlier ones by start_gen (one more per play) and a voice slot
 // from its earlier owners by epoch (one more per create_voice).
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -115,14 +119,22 @@ struct OwnerSide {
   double volume_db[Mixer::MAX_VOICES] = {};
   Sound sounds[Mixer::MAX_VOICES];
   std::unordered_set<std::shared_ptr<const PcmData>> kept;
+};
+
+struct Decoding {
+  std::mutex lock;
   std::unique_ptr<SoundStream> streams[Mixer::MAX_VOICES];
   std::vector<std::unique_ptr<SoundStream>> retired;  // until the mix lets go of them
+  std::condition_variable wake;  // only to stop the thread early
+  bool stop = false;
+  std::thread thread;  // runs once the mix is pulled in real time
 };
 
 struct State {
   Shared shared;
   MixSide mix;
   OwnerSide owner;
+  Decoding decoding;
 };
 
 }  // namespace mopli::mixer_detail
