@@ -93,18 +93,14 @@ int main(int argc, char** argv) {
   UIKit::translate = [&state](const std::string& s) { return state.T(s); };
 
   SceneTree& tree = app.tree();
-  struct Stand { const char* screen; const char* title; const char* shots_switch; };
-  for (Stand s : {Stand{"scenes/hub", "Thị trấn", "--hub-shots"}, Stand{"scenes/studio", "Xưởng nhà", "--studio-shots"}}) {
-    std::string shot = sw.has(s.shots_switch) ? capture_dir(sw) + "/" + (s.screen + 7) + std::string(".png") : "";
-    std::function<void()> entered;
-    if (s.screen == std::string("scenes/hub")) entered = [&updater] { updater.boot_ok(); };
-    tree.register_screen(s.screen, [&app, s, shot, entered] { return std::make_unique<EmptyScreen>(app, s.title, shot, entered); });
-  }
-  // The hub's capture run keeps the stand-in's single picture until the hub captures its sheets.
-  if (!sw.has("--hub-shots"))
-    tree.register_screen("scenes/hub", [&] {
-      return std::make_unique<HubScreen>(services, sw, [&updater](HubScreen&) { updater.boot_ok(); });
-    });
+  UIKit::large_text = [&state] { return state.large_text; };
+  // The studio is still a stand-in page; its capture run saves that page.
+  const std::string studio_shot = sw.has("--studio-shots") ? capture_dir(sw) + "/studio.png" : "";
+  tree.register_screen("scenes/studio",
+                       [&app, studio_shot] { return std::make_unique<EmptyScreen>(app, "Xưởng nhà", studio_shot); });
+  tree.register_screen("scenes/hub", [&] {
+    return std::make_unique<HubScreen>(services, sw, [&updater](HubScreen&) { updater.boot_ok(); }, &updater);
+  });
   tree.register_screen("scenes/game", [&] {
     return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); }, make_tutorial);
   });

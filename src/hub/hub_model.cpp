@@ -21,7 +21,9 @@ constexpr std::array SHEETS = {
     SheetInfo{HubSheet::daily, "Hôm nay"},     SheetInfo{HubSheet::orders, "Đơn hàng"},
     SheetInfo{HubSheet::album, "Sưu tập"},     SheetInfo{HubSheet::shop, "Cửa hàng"},
     SheetInfo{HubSheet::settings, "Cài đặt"},  SheetInfo{HubSheet::profile, "Hồ sơ"},
+    SheetInfo{HubSheet::whats_new, "Có gì mới?"},
 };
+constexpr const char* WHATS_NEW_FLAG = "whats_new_3";
 
 constexpr std::array TAB_SHEETS = {HubSheet::none, HubSheet::daily, HubSheet::orders, HubSheet::album, HubSheet::shop};
 
@@ -170,6 +172,11 @@ void HubModel::press_region(const std::string& region_id) {
                          {num(r->need_stars), gs_.T(r->name)}));
     return;
   }
+  show_region(region_id);
+}
+
+void HubModel::show_region(const std::string& region_id) {
+  if (!find_entry(GameState::REGIONS, region_id)) return;
   region_ = region_id;
   close_sheet();
   region_changed.emit();
@@ -182,6 +189,13 @@ void HubModel::press_tab(HubTab tab) {
 }
 
 void HubModel::open(HubSheet s) { _set_sheet(s); }
+
+bool HubModel::whats_new_due() const { return gs_.total_stars() > 0 && !gs_.seen(WHATS_NEW_FLAG); }
+
+void HubModel::open_whats_new() {
+  gs_.set_seen(WHATS_NEW_FLAG);
+  _set_sheet(HubSheet::whats_new);
+}
 
 void HubModel::close_sheet() {
   if (sheet_ != HubSheet::none) _set_sheet(HubSheet::none);

@@ -68,8 +68,8 @@ Panel& add_pill(Widget& parent, Color fill, const std::string& text, Label** lab
 
 }  // namespace
 
-HubScreen::HubScreen(ScreenServices sv, Switches sw, EnteredHook on_entered)
-    : sv_(sv), switches_(std::move(sw)), on_entered_(std::move(on_entered)) {
+HubScreen::HubScreen(ScreenServices sv, Switches sw, EnteredHook on_entered, Updater* updater)
+    : sv_(sv), switches_(std::move(sw)), on_entered_(std::move(on_entered)), updater_(updater) {
   name = "hub";
 }
 
@@ -103,6 +103,8 @@ void HubScreen::entered() {
   tree()->size_changed.connect([this] { _on_resize(); }, this);
   _refresh();
   if (on_entered_) on_entered_(*this);
+  _watch_updates();
+  if (switches_.has("--hub-shots")) _shots();
 }
 
 void HubScreen::_tap() { sv_.sfx.play("tap"); }
@@ -146,7 +148,7 @@ void HubScreen::_place_pins() {
     b.position = r.pos;
     b.layout.min_size = r.size;
     b.pivot = r.size * 0.5f;
-    if (!p.locked)
+    if (!p.locked && !sv_.state.reduced_motion)
       b.animate(loop(seq({to(&b.scale, Vec2{PIN_PULSE, PIN_PULSE}, PIN_PULSE_SEC, ease_sine_in_out),
                           to(&b.scale, Vec2{1, 1}, PIN_PULSE_SEC, ease_sine_in_out)})));
     parts_.pins.emplace_back(p.house_id, &b);
@@ -275,7 +277,7 @@ void HubScreen::_build_region_switch() {
   for (const RegionButton& r : model_->region_buttons()) {
     auto& b = row.add<Button>(r.text);
     b.layout.min_size = REGION_MIN;
-    b.caption().set_style(TextStyle{.size = 24, .weight = UIKit::bold()});
+    b.caption().set_style(TextStyle{.size = float(UIKit::text_size(24)), .weight = UIKit::bold()});
     std::string id = r.id;
     b.pressed.connect(
         [this, id] {

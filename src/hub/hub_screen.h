@@ -7,6 +7,11 @@
 // Its parts live in files by concern:
 //   hub_screen.cpp   entering, the map and its pins, the top panel, regions, navigation
 //   hub_sheets.cpp   the sheet frame, cards, the toast and the house sheet
+//   settings_sheet.cpp  the settings sheet, the update check and the language switch
+//   profile_sheet.cpp   the profile sheet
+//   whats_new_sheet.cpp the what's-new sheet
+//   update_prompt.cpp   the prompt that restarts the game into a downloaded patch
+//   hub_shots.cpp       the capture run
 //
 // Tests drive model() and read parts(); the rest is private.
 #include <functional>
@@ -31,6 +36,7 @@ class Picture;
 class ProgressRibbon;
 class Row;
 class ScrollArea;
+class Updater;
 class Widget;
 
 class HubScreen : public Node {
@@ -38,7 +44,8 @@ class HubScreen : public Node {
   // Called once the screen has entered (the game tells the updater the start succeeded).
   using EnteredHook = std::function<void(HubScreen&)>;
 
-  HubScreen(ScreenServices sv, Switches sw = {}, EnteredHook on_entered = {});
+  // `updater` (may be null: no version, checks or prompt) outlives the screen.
+  HubScreen(ScreenServices sv, Switches sw = {}, EnteredHook on_entered = {}, Updater* updater = nullptr);
   ~HubScreen() override;
   void entered() override;
 
@@ -72,6 +79,17 @@ class HubScreen : public Node {
     ScrollArea* sheet_scroll = nullptr;
     Column* sheet_content = nullptr;
     std::vector<std::pair<std::string, Button*>> room_buttons;  // level id -> play button
+    // The settings, profile and what's-new sheets; null or empty while another sheet shows.
+    struct SettingsParts {
+      std::vector<std::pair<std::string, Button*>> switches;  // setting key -> its "Bật"/"Tắt" button
+      std::vector<std::pair<std::string, Button*>> langs;     // language code -> its button
+      Button* check = nullptr;
+      Label* version_title = nullptr;
+      Label* version_sub = nullptr;
+      Button* rename = nullptr;      // in the settings or the profile sheet
+      Button* see_orders = nullptr;  // the what's-new sheet's button
+    } settings;
+    Widget* update_prompt = nullptr;  // null until a patch is ready
     Layer* toasts = nullptr;
   };
   const Parts& parts() const { return parts_; }
@@ -112,6 +130,19 @@ class HubScreen : public Node {
   Button& _small_btn(Row& row, const std::string& text, Color col, std::function<void()> action, bool enabled = true);
   void _toast(const std::string& text);
   void _open_house(const std::string& house_id);
+  void _forget_sheet_parts();
+
+  // ---- Settings, profile, what's new, updates (their own files) ----
+  void _open_settings();
+  Button& _switch_btn(Row& row, bool on, std::function<void()> action);
+  void _check_updates();
+  void _switch_lang(const std::string& code);
+  void _open_profile();
+  void _whats_new();  // marks it seen and opens it
+  void _build_whats_new();
+  void _watch_updates();
+  void _auto_update();
+  void _shots();
 
   ScreenServices sv_;
   Switches switches_;
@@ -123,6 +154,8 @@ class HubScreen : public Node {
   bool entered_ = false;
   bool instant_ = false;  // while _reopen rebuilds a sheet: no slide-in
   uint64_t sheet_gen_ = 0;  // counts sheets opened and closed, so late work finds its sheet gone
+  Updater* updater_ = nullptr;
+  bool updating_ = false;  // the update prompt shows; never cleared, the game restarts
 };
 
 }  // namespace mopli

@@ -10,6 +10,7 @@
 #include "platform/scene_tree.h"
 #include "platform/task.h"
 #include "platform/widgets/scroll_area.h"
+#include "state/game_state.h"
 #include "ui/ui_kit.h"
 
 namespace mopli {
@@ -40,7 +41,7 @@ Column& HubScreen::_sheet(const std::string& title) {
     adopt(root.release_child(old));
   }
   root.children_changed();
-  parts_.room_buttons.clear();
+  _forget_sheet_parts();
   ++sheet_gen_;
 
   auto& dim = root.add<ColorBlock>(DIM);
@@ -75,9 +76,13 @@ Column& HubScreen::_sheet(const std::string& title) {
   parts_.sheet_content = &scroll.add<Column>(14);
 
   if (instant_) return *parts_.sheet_content;
+  panel.modulate.a = 0;
+  if (sv_.state.reduced_motion) {  // a fade in place instead of the slide
+    panel.animate(to(&panel.modulate.a, 1.0f, FADE_IN_SEC));
+    return *parts_.sheet_content;
+  }
   panel.layout.offsets.top += SLIDE_PX;
   panel.layout.offsets.bottom += SLIDE_PX;
-  panel.modulate.a = 0;
   panel.animate(par({to(&panel.layout.offsets.top, top, SLIDE_SEC, ease_back_out),
                      to(&panel.layout.offsets.bottom, bottom, SLIDE_SEC, ease_back_out),
                      to(&panel.modulate.a, 1.0f, FADE_IN_SEC)}));
@@ -101,7 +106,12 @@ void HubScreen::_close_sheet() {
   parts_.sheet_close = nullptr;
   parts_.sheet_scroll = nullptr;
   parts_.sheet_content = nullptr;
+  _forget_sheet_parts();
+}
+
+void HubScreen::_forget_sheet_parts() {
   parts_.room_buttons.clear();
+  parts_.settings = {};
 }
 
 void HubScreen::_reopen(const std::function<void()>& builder, bool keep_scroll) {
@@ -129,6 +139,9 @@ void HubScreen::_show_sheet() {
   HubSheet s = model_->sheet();
   if (s == HubSheet::none) _close_sheet();
   else if (s == HubSheet::house) _open_house(model_->open_house());
+  else if (s == HubSheet::settings) _open_settings();
+  else if (s == HubSheet::profile) _open_profile();
+  else if (s == HubSheet::whats_new) _build_whats_new();
   else _sheet(HubModel::sheet_title(s));  // sheets still to come open empty, under their title
 }
 

@@ -8,11 +8,10 @@
 
 namespace mopli {
 
-EmptyScreen::EmptyScreen(App& app, std::string title, std::string capture_path, std::function<void()> on_entered)
-    : app_(app), title_(std::move(title)), capture_path_(std::move(capture_path)), on_entered_(std::move(on_entered)) {}
+EmptyScreen::EmptyScreen(App& app, std::string title, std::string capture_path)
+    : app_(app), title_(std::move(title)), capture_path_(std::move(capture_path)) {}
 
 void EmptyScreen::entered() {
-  if (on_entered_) on_entered_();
   Vec2 size = tree()->visible_size();
   add<ColorRect>(size, Color::hex(0xFBF6EC));
   if (TexturePtr logo = picture_texture("logo_mascot")) {

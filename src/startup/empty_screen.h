@@ -1,7 +1,6 @@
 #pragma once
 // A stand-in for a screen that is not built yet: a titled page that shows the loop and screen
 // changes working and, in capture runs, saves itself and quits.
-#include <functional>
 #include <string>
 
 #include "platform/node.h"
@@ -13,15 +12,12 @@ class App;
 class EmptyScreen : public Node {
  public:
   // capture_path empty: stays; otherwise saves the drawn screen there and quits the app.
-  // on_entered runs when it has entered (the hub's stand-in tells the updater the start
-  // succeeded).
-  EmptyScreen(App& app, std::string title, std::string capture_path, std::function<void()> on_entered = {});
+  EmptyScreen(App& app, std::string title, std::string capture_path);
   void entered() override;
 
  private:
   App& app_;
   std::string title_, capture_path_;
-  std::function<void()> on_entered_;
 };
 
 }  // namespace mopli

@@ -25,12 +25,7 @@ void HubTest::SetUp() {
   app = std::make_unique<App>(opts);
   ASSERT_TRUE(app->init());
   sound = std::make_unique<Sfx>(Sfx::Output::offline);
-  StateInputs in;
-  in.data_dir = dir;
-  in.locale_language = "vi";
-  in.local_date = [] { return std::string("2026-03-10"); };
-  in.unix_time = [] { return int64_t(1773144000); };
-  gs = std::make_unique<GameState>(std::move(in));
+  gs = saved_state();
   UIKit::translate = [this](const std::string& t) { return gs->T(t); };
   for (const char* name : {"scenes/game", "scenes/studio"})
     app->tree().register_screen(name, [name] {
@@ -49,10 +44,19 @@ void HubTest::TearDown() {
   fs::remove_all(dir);
 }
 
+std::unique_ptr<GameState> HubTest::saved_state() const {
+  StateInputs in;
+  in.data_dir = dir;
+  in.locale_language = "vi";
+  in.local_date = [] { return std::string("2026-03-10"); };
+  in.unix_time = [] { return int64_t(1773144000); };
+  return std::make_unique<GameState>(std::move(in));
+}
+
 HubScreen& HubTest::enter(std::vector<std::string> args) {
   app->tree().register_screen("scenes/hub", [this, args] {
     return std::make_unique<HubScreen>(ScreenServices{*gs, *sound, *app}, Switches(args),
-                                       [this](HubScreen&) { ++entered_calls; });
+                                       [this](HubScreen&) { ++entered_calls; }, updater);
   });
   app->tree().change_screen("scenes/hub");
   app->step(App::FRAME_SEC);

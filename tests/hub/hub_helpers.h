@@ -37,6 +37,8 @@ class HubTest : public ::testing::Test {
   static std::vector<std::string> texts(const Node& n);
   // Gives a level its best stars (no save needed: the hub reads the fields).
   void set_stars(const std::string& level, int stars) { gs->stars[level] = stars; }
+  // A second store over the same folder: what the next start of the game would read.
+  std::unique_ptr<GameState> saved_state() const;
 
   AppOptions opts;  // set in a test's constructor to change the window
   std::string dir;
@@ -44,6 +46,7 @@ class HubTest : public ::testing::Test {
   std::unique_ptr<Sfx> sound;
   std::unique_ptr<GameState> gs;
   HubScreen* hub = nullptr;
+  Updater* updater = nullptr;  // handed to the hub when set
   int entered_calls = 0;
 };
 

@@ -285,13 +285,13 @@ def main():
                SDL_AUDIODRIVER="dummy", MOPLI_TEST_UPDATE_URL=f"https://127.0.0.1:{port}",
                MOPLI_TEST_CA=str(srv / "ca.pem"), no_proxy="127.0.0.1", NO_PROXY="127.0.0.1")
     shot_env = dict(env, SDL_VIDEODRIVER="offscreen", MOPLI_WINDOW=SHOT_WINDOW, ASAN_OPTIONS="detect_leaks=0")
-    logo_at = (135, 187)  # the middle of the hub stand-in's mascot in a 270 x 480 window
+    logo_at = (17, 17)  # the middle of the top panel's mascot in the capture run's town map, 270 x 480
     try:
         # The packaged picture, before any patch.
         before = Game([a.game, "--hub-shots", f"--bot-out={shots / 'before'}"], shot_env)
         if before.finish() != 0:
             fail("the capture run before the patch failed")
-        packaged = png_pixel(shots / "before" / "hub.png", *logo_at)
+        packaged = png_pixel(shots / "before" / "hub_town.png", *logo_at)
 
         # Patch 3: the mascot picture, from a list of changed files.
         p3 = work / "content3"
@@ -319,7 +319,7 @@ def main():
         shot.expect(r"^\[updater\] base 2 \+ patch 3 loaded$")
         if shot.finish() != 0:
             fail("the capture run with the patch failed")
-        patched = png_pixel(shots / "after" / "hub.png", *logo_at)
+        patched = png_pixel(shots / "after" / "hub_town.png", *logo_at)
         note(f"mascot pixel: packaged {packaged}, patched {patched}")
         if distance(patched, PATCH_COLOR) > 30 or distance(packaged, PATCH_COLOR) < 60:
             fail("the hub does not show the patch's picture")
