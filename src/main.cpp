@@ -9,17 +9,11 @@
 #include "platform/switches.h"
 #include "platform/system.h"
 #include "audio/sfx.h"
-#include "devtools/devtools.h"
-#include "hub/hub_screen.h"
-#include "level/level_screen.h"
 #include "platform/user_dir.h"
-#include "startup/empty_screen.h"
-#include "startup/routing.h"
 #include "state/game_state.h"
 #include "ui/ui_kit.h"
-#include "startup/startup_screen.h"
+#include "startup/game_screens.h"
 #include "startup/updater.h"
-#include "tutorial/tutorial_view.h"
 
 using namespace mopli;
 
@@ -41,8 +35,6 @@ AppOptions app_options(const Switches& sw) {
   }
   return o;
 }
-
-std::string capture_dir(const Switches& sw) { return sw.value("--bot-out=").value_or("/tmp"); }
 
 // The data folder exists and this instance holds it: two games on one folder would each
 // overwrite what the other saved. False, said in one line, when the game must not go on.
@@ -94,28 +86,7 @@ int main(int argc, char** argv) {
 
   SceneTree& tree = app.tree();
   UIKit::large_text = [&state] { return state.large_text; };
-  // The studio is still a stand-in page; its capture run saves that page.
-  const std::string studio_shot = sw.has("--studio-shots") ? capture_dir(sw) + "/studio.png" : "";
-  tree.register_screen("scenes/studio",
-                       [&app, studio_shot] { return std::make_unique<EmptyScreen>(app, "Xưởng nhà", studio_shot); });
-  tree.register_screen("scenes/hub", [&] {
-    return std::make_unique<HubScreen>(services, sw, [&updater](HubScreen&) { updater.boot_ok(); }, &updater);
-  });
-  tree.register_screen("scenes/game", [&] {
-    return std::make_unique<LevelScreen>(services, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); }, make_tutorial);
-  });
-  tree.register_screen("startup", [&sw, &updater, &state] {
-    return std::make_unique<StartupScreen>(updater, &state, [&sw, &state] {
-      Route r = route_start(state, sw);
-      switch (r.screen) {
-        case StartScreen::hub: return std::string("scenes/hub");
-        case StartScreen::studio: return std::string("scenes/studio");
-        case StartScreen::name_dialog: return std::string("scenes/hub");  // the dialog arrives with the hub
-        case StartScreen::game: state.pending = r.pending; return std::string("scenes/game");
-      }
-      return std::string("scenes/hub");
-    });
-  });
+  register_game_screens(tree, services, sw, updater);
   tree.change_screen("startup");
   app.run();
   int code = tree.exit_code();

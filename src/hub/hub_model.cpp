@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hub/hub_entry.h"
 #include "state/game_state.h"
 #include "state/text_fill.h"
 
@@ -23,7 +24,6 @@ constexpr std::array SHEETS = {
     SheetInfo{HubSheet::settings, "Cài đặt"},  SheetInfo{HubSheet::profile, "Hồ sơ"},
     SheetInfo{HubSheet::whats_new, "Có gì mới?"},
 };
-constexpr const char* WHATS_NEW_FLAG = "whats_new_3";
 
 constexpr std::array TAB_SHEETS = {HubSheet::none, HubSheet::daily, HubSheet::orders, HubSheet::album, HubSheet::shop};
 
@@ -190,7 +190,7 @@ void HubModel::press_tab(HubTab tab) {
 
 void HubModel::open(HubSheet s) { _set_sheet(s); }
 
-bool HubModel::whats_new_due() const { return gs_.total_stars() > 0 && !gs_.seen(WHATS_NEW_FLAG); }
+bool HubModel::whats_new_due() const { return mopli::whats_new_due(gs_); }
 
 void HubModel::open_whats_new() {
   gs_.set_seen(WHATS_NEW_FLAG);

@@ -5,13 +5,16 @@
 #include <algorithm>
 
 #include "audio/sfx.h"
+#include "hub/hub_entry.h"
 #include "hub/hub_map.h"
 #include "platform/content.h"
 #include "platform/widgets/containers.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/picture.h"
+#include "startup/updater.h"
 #include "state/game_state.h"
 #include "ui/coin_pill.h"
+#include "ui/name_dialog.h"
 #include "ui/progress_ribbon.h"
 #include "ui/ui_kit.h"
 
@@ -89,6 +92,9 @@ void HubScreen::entered() {
   parts_.sheet_root->name = "sheet_root";
   parts_.toasts = &add<Layer>();
   parts_.toasts->name = "toasts";
+  parts_.dialogs = &add<Layer>();
+  parts_.dialogs->name = "dialogs";
+  parts_.dialogs->filter = Filter::Ignore;
 
   model_->toast.connect([this](std::string t) { _toast(t); }, this);
   model_->sheet_changed.connect([this] { _show_sheet(); }, this);
@@ -103,8 +109,51 @@ void HubScreen::entered() {
   tree()->size_changed.connect([this] { _on_resize(); }, this);
   _refresh();
   if (on_entered_) on_entered_(*this);
+  _start_update_check();
   _watch_updates();
-  if (switches_.has("--hub-shots")) _shots();
+  _ask_name();
+}
+
+void HubScreen::_start_update_check() {
+  if (!updater_ || updater_->has_ready_update() || !updater_->enabled()) return;
+  const double now_ms = tree()->now_sec() * 1000;
+  if (!hub_check_due(updater_->last_check_ms, now_ms)) return;
+  updater_->last_check_ms = now_ms;
+  tree()->start(updater_->check());  // no owner: leaving the hub does not break it off
+}
+
+// A player without a name is asked first; the rest of the entry waits for the answer.
+void HubScreen::_ask_name() {
+  if (!sv_.state.player_name.empty() || switches_.has("--hub-shots")) {
+    _after_name();
+    return;
+  }
+  NameDialog& d = NameDialog::open(*parts_.dialogs, sv_, safe_, true);
+  parts_.name_dialog = &d;
+  d.done.connect(
+      [this](std::string) {
+        parts_.name_dialog = nullptr;
+        _refresh();
+        _after_name();
+      },
+      this);
+}
+
+// The one thing that opens by itself, once the screen is built.
+void HubScreen::_after_name() {
+  tree()->call_deferred(
+      [this] {
+        switch (hub_auto_open(sv_.state, switches_.has("--hub-shots"))) {
+          case AutoOpen::intro: _intro(0); break;
+          case AutoOpen::orders: model_->open(HubSheet::orders); break;
+          case AutoOpen::daily: model_->open(HubSheet::daily); break;
+          case AutoOpen::whats_new: _whats_new(); break;
+          case AutoOpen::shots: _shots(); break;
+          case AutoOpen::story:
+          case AutoOpen::none: break;
+        }
+      },
+      this);
 }
 
 void HubScreen::_tap() { sv_.sfx.play("tap"); }

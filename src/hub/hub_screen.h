@@ -7,6 +7,7 @@
 // Its parts live in files by concern:
 //   hub_screen.cpp   entering, the map and its pins, the top panel, regions, navigation
 //   hub_sheets.cpp   the sheet frame, cards, the toast and the house sheet
+//   hub_intro.cpp    the one-time intro over the map and the navigation bar
 //   settings_sheet.cpp  the settings sheet, the update check and the language switch
 //   profile_sheet.cpp   the profile sheet
 //   whats_new_sheet.cpp the what's-new sheet
@@ -36,6 +37,7 @@ class Picture;
 class ProgressRibbon;
 class Row;
 class ScrollArea;
+class NameDialog;
 class Updater;
 class Widget;
 
@@ -44,7 +46,8 @@ class HubScreen : public Node {
   // Called once the screen has entered (the game tells the updater the start succeeded).
   using EnteredHook = std::function<void(HubScreen&)>;
 
-  // `updater` (may be null: no version, checks or prompt) outlives the screen.
+  // With an updater, entering starts its background check when one is due, and a downloaded
+  // patch brings up the update prompt.
   HubScreen(ScreenServices sv, Switches sw = {}, EnteredHook on_entered = {}, Updater* updater = nullptr);
   ~HubScreen() override;
   void entered() override;
@@ -91,6 +94,11 @@ class HubScreen : public Node {
     } settings;
     Widget* update_prompt = nullptr;  // null until a patch is ready
     Layer* toasts = nullptr;
+    Layer* dialogs = nullptr;           // above everything: the name dialog
+    NameDialog* name_dialog = nullptr;  // the name dialog (either form) while it is open
+    Widget* intro_ring = nullptr;       // the intro's parts while it shows
+    Widget* intro_card = nullptr;
+    Button* intro_next = nullptr;
   };
   const Parts& parts() const { return parts_; }
   const Insets& safe() const { return safe_; }
@@ -110,10 +118,20 @@ class HubScreen : public Node {
   void _build_nav();
   void _refresh();
   void _on_leave(HubExit e);
+  void _start_update_check();
+  void _ask_name();
+  void _after_name();
   void _tap();
+
+  // ---- The intro (hub_intro.cpp) ----
+  void _intro(size_t step);
+  Rect2 _intro_target(size_t step) const;
+  void _place_intro();
 
   // ---- Sheets (hub_sheets.cpp) ----
   Column& _sheet(const std::string& title);
+  void _empty_sheet_layer();   // at once, so nothing of the old sheet is found in it
+  void _forget_sheet_parts();
   void _close_sheet();
   // Rebuilds the sheet shown by calling its opener without the slide-in; with keep_scroll the
   // list stays at the offset it had. Drags that start on a card or button scroll the list by
@@ -130,10 +148,13 @@ class HubScreen : public Node {
   Button& _small_btn(Row& row, const std::string& text, Color col, std::function<void()> action, bool enabled = true);
   void _toast(const std::string& text);
   void _open_house(const std::string& house_id);
-  void _forget_sheet_parts();
 
   // ---- Settings, profile, what's new, updates (their own files) ----
   void _open_settings();
+  // The name dialog's rename form over the hub; when it closes, the top panel and the sheet
+  // that asked (rebuilt by `back`, at its scroll offset) show the name.
+  void _rename(std::function<void()> back);
+  Button& _rename_btn(Row& row, std::function<void()> back);
   Button& _switch_btn(Row& row, bool on, std::function<void()> action);
   void _check_updates();
   void _switch_lang(const std::string& code);
@@ -147,14 +168,15 @@ class HubScreen : public Node {
   ScreenServices sv_;
   Switches switches_;
   EnteredHook on_entered_;
+  Updater* updater_;
   std::unique_ptr<HubModel> model_;
   Parts parts_;
   Insets safe_;
   TexturePtr map_tex_;
   bool entered_ = false;
+  size_t intro_step_ = 0;
   bool instant_ = false;  // while _reopen rebuilds a sheet: no slide-in
   uint64_t sheet_gen_ = 0;  // counts sheets opened and closed, so late work finds its sheet gone
-  Updater* updater_ = nullptr;
   bool updating_ = false;  // the update prompt shows; never cleared, the game restarts
 };
 

@@ -30,8 +30,8 @@ constexpr double TOAST_SEC = 2.4, TOAST_FADE_SEC = 0.4;
 
 }  // namespace
 
-Column& HubScreen::_sheet(const std::string& title) {
-  // The old sheet leaves the layer at once; it is freed at the end of the frame, since the
+void HubScreen::_empty_sheet_layer() {
+  // What the layer held leaves it at once; it is freed at the end of the frame, since the
   // press that replaced it may still be running inside it.
   Layer& root = *parts_.sheet_root;
   while (!root.children().empty()) {
@@ -42,7 +42,24 @@ Column& HubScreen::_sheet(const std::string& title) {
   }
   root.children_changed();
   _forget_sheet_parts();
+}
+
+void HubScreen::_forget_sheet_parts() {
+  parts_.sheet_dim = parts_.sheet_panel = nullptr;
+  parts_.sheet_title = nullptr;
+  parts_.sheet_close = nullptr;
+  parts_.sheet_scroll = nullptr;
+  parts_.sheet_content = nullptr;
+  parts_.room_buttons.clear();
+  parts_.intro_ring = parts_.intro_card = nullptr;
+  parts_.intro_next = nullptr;
+  parts_.settings = {};
   ++sheet_gen_;
+}
+
+Column& HubScreen::_sheet(const std::string& title) {
+  _empty_sheet_layer();
+  Layer& root = *parts_.sheet_root;
 
   auto& dim = root.add<ColorBlock>(DIM);
   dim.name = "sheet_dim";
@@ -95,23 +112,13 @@ float HubScreen::_sheet_top() const {
 
 void HubScreen::_on_resize() {
   _place_pins();
+  _place_intro();
   if (parts_.sheet_panel) parts_.sheet_panel->layout.offsets.top = _sheet_top();
 }
 
 void HubScreen::_close_sheet() {
   for (const auto& c : parts_.sheet_root->children()) c->queue_free();
-  ++sheet_gen_;
-  parts_.sheet_dim = parts_.sheet_panel = nullptr;
-  parts_.sheet_title = nullptr;
-  parts_.sheet_close = nullptr;
-  parts_.sheet_scroll = nullptr;
-  parts_.sheet_content = nullptr;
   _forget_sheet_parts();
-}
-
-void HubScreen::_forget_sheet_parts() {
-  parts_.room_buttons.clear();
-  parts_.settings = {};
 }
 
 void HubScreen::_reopen(const std::function<void()>& builder, bool keep_scroll) {

@@ -46,6 +46,7 @@ void HubScreen::_open_profile() {
   wrapped(who, p.name, 32, UIKit::INK, 3);
   wrapped(who, p.title, 24, TITLE_INK, 2);
   wrapped(who, p.level_text, 24, UIKit::TEAL_DARK, 3);
+  _rename_btn(head, [this] { _open_profile(); });
 
   auto& xp = panel(content, XP_FILL, UIKit::TEAL).add<Column>(8);
   wrapped(xp, p.xp_text, 26, UIKit::INK, 2);

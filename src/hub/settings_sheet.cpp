@@ -6,6 +6,7 @@
 #include "platform/widgets/containers.h"
 #include "platform/widgets/panel.h"
 #include "startup/updater.h"
+#include "ui/name_dialog.h"
 #include "state/game_state.h"
 #include "ui/ui_kit.h"
 
@@ -28,6 +29,28 @@ Button& HubScreen::_switch_btn(Row& row, bool on, std::function<void()> action) 
   return _small_btn(row, on ? "Bật" : "Tắt", on ? UIKit::GREEN : SWITCH_OFF, std::move(action));
 }
 
+Button& HubScreen::_rename_btn(Row& row, std::function<void()> back) {
+  Button& b = _small_btn(row, "Đổi tên", UIKit::TEAL, [this, back = std::move(back)] { _rename(back); });
+  b.name = "rename";
+  parts_.settings.rename = &b;
+  return b;
+}
+
+void HubScreen::_rename(std::function<void()> back) {
+  if (parts_.name_dialog) return;  // a second press in the frame the dialog opened
+  const HubSheet asked = model_->sheet();
+  NameDialog& d = NameDialog::open(*parts_.dialogs, sv_, safe_, false);
+  parts_.name_dialog = &d;
+  d.done.connect(
+      [this, asked, back = std::move(back)](std::string) {
+        parts_.name_dialog = nullptr;
+        _refresh();
+        // A cancelled rename rebuilds the sheet too, with the old name.
+        if (model_->sheet() == asked) _reopen(back);
+      },
+      this);
+}
+
 void HubScreen::_open_settings() {
   SettingsSheetModel m(sv_.state);
   const std::string version = updater_ ? updater_->version_label() : "";
@@ -37,6 +60,7 @@ void HubScreen::_open_settings() {
 
   Row& name = _card(content);
   _text_col(name, "Tên của bạn", s.name);
+  _rename_btn(name, [this] { _open_settings(); });
 
   auto add_switches = [&](const std::vector<SettingSwitch>& list) {
     for (const SettingSwitch& w : list) {

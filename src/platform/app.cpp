@@ -151,6 +151,25 @@ void App::inject_pointer(InputEvent::Kind kind, Vec2 logical_pos) {
   SDL_PushEvent(&e);
 }
 
+void App::inject_key(int sdl_key) {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sdl_key;
+    SDL_PushEvent(&e);
+  }
+}
+
+void App::inject_text(const std::string& utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  e.text.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+  SDL_strlcpy(e.text.text, utf8.c_str(), sizeof(e.text.text));
+  SDL_PushEvent(&e);
+}
+
 void App::step(double dt_sec) {
   uint64_t t0 = SDL_GetPerformanceCounter();
   poll_input();

@@ -69,6 +69,9 @@ class App {
   // Pushes a real pointer event into SDL's input queue at a logical screen position; it is
   // delivered at the next frame's input phase like any mouse event.
   void inject_pointer(InputEvent::Kind kind, Vec2 logical_pos);
+  // Pushes a key press and release (an SDL key code), or typed UTF-8 text, the same way.
+  void inject_key(int sdl_key);
+  void inject_text(const std::string& utf8);
 
   // Window size in device pixels and the logical -> device scale.
   int drawable_w() const { return fb_w_; }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "hub/hub_entry.h"
 #include "platform/content.h"
 #include "platform/widgets/label.h"
 #include "ui/ui_kit.h"
@@ -27,12 +28,22 @@ void HubTest::SetUp() {
   sound = std::make_unique<Sfx>(Sfx::Output::offline);
   gs = saved_state();
   UIKit::translate = [this](const std::string& t) { return gs->T(t); };
+  settle_player();
   for (const char* name : {"scenes/game", "scenes/studio"})
     app->tree().register_screen(name, [name] {
       auto n = std::make_unique<Node>();
       n->name = name;
       return n;
     });
+}
+
+void HubTest::settle_player() {
+  gs->player_name = "Lan";
+  gs->hub_intro_done = true;
+  gs->visit_claimed = static_cast<int64_t>(gs->claimable_visit_rewards().size());
+  gs->story_seen = gs->story_unlocked();
+  gs->set_seen(WHATS_NEW_FLAG);
+  gs->set_seen("hub_" + gs->today());
 }
 
 void HubTest::TearDown() {

@@ -18,7 +18,11 @@ namespace mopli::test {
 
 class HubTest : public ::testing::Test {
  protected:
+  // A fresh state of a player who has been here today: named, the intro seen, today's visit
+  // reward claimed, no new chapter, the what's-new sheet seen; so entering opens nothing by
+  // itself. Tests of what opens on entry undo what they need.
   void SetUp() override;
+  void settle_player();
   void TearDown() override;
 
   // Opens the hub through the screen change, as the game does; it has entered on return.

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "hub_helpers.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/text_entry.h"
+#include "ui/name_dialog.h"
 
 namespace mopli::test {
 namespace {
@@ -68,6 +71,50 @@ TEST_F(HubTallShot, TownAndHouseSheetInEnglishWithACutout) {
   settle();
   EXPECT_GE(parts().sheet_panel->screen_rect().pos.y, 90 + 170);
   shot("hub_house_mai_tall_en");
+}
+
+// The intro's first two steps and the first-time name dialog over the hub, on a small phone
+// in English: the ring's gold frames the pin and then the tab, the card stays on screen.
+class HubSmallShot : public HubShotTest {
+ protected:
+  HubSmallShot() {
+    opts.window_w = 720;
+    opts.window_h = 1280;
+  }
+  static bool gold(const Image& img, Vec2 p) {
+    const uint8_t* px = img.at(int(p.x), int(p.y));
+    return px[0] > 220 && px[1] > 170 && px[1] < 215 && px[2] < 120;
+  }
+};
+
+TEST_F(HubSmallShot, NameDialogThenTheIntroRingOnThePinAndOnATab) {
+  if (app->headless()) GTEST_SKIP() << "no GL context";
+  gs->set_lang("en");
+  gs->player_name.clear();
+  gs->hub_intro_done = false;
+  enter();
+  settle();
+  Image named = shot("hub_name_first_en");
+  ASSERT_NE(parts().name_dialog, nullptr);
+  EXPECT_TRUE(cream(named, 360, 250));  // the card under the safe top
+
+  parts().name_dialog->parts().edit->insert("Lan");
+  tap(*parts().name_dialog->parts().ok_btn);
+  settle();
+  ASSERT_NE(parts().intro_ring, nullptr);
+  // The logical screen is 1080 wide; pictures are in window pixels.
+  const float k = 720.0f / 1080.0f;
+  auto edge_point = [&](Widget& w) {
+    Rect2 r = w.screen_rect();
+    return Vec2{r.center().x, r.pos.y + 2} * k;
+  };
+  Image pin_step = shot("hub_intro_pin_en");
+  EXPECT_TRUE(gold(pin_step, edge_point(*parts().intro_ring)));
+  tap(*parts().intro_next);
+  settle();
+  Image tab_step = shot("hub_intro_daily_en");
+  EXPECT_TRUE(gold(tab_step, edge_point(*parts().intro_ring)));
+  EXPECT_TRUE(parts().intro_card->screen_rect().end().y < 1920);
 }
 
 }  // namespace

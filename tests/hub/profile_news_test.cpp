@@ -67,21 +67,33 @@ TEST_F(ProfileNewsTest, NewsCardsFallBackToTheStarPicture) {
 }
 
 // Due once the player has a star and never again once opened: the flag is written as the
-// sheet opens, whether or not it is read.
+// sheet opens, whether or not it is read. The hub's entry opens it when nothing else is due.
 TEST_F(ProfileNewsTest, WhatsNewIsDueOncePerSave) {
+  gs->cfg.set("seen", "whats_new_3", false);  // a save that has never seen it
   enter();
+  settle();
   EXPECT_FALSE(model().whats_new_due());  // no star yet
+  EXPECT_EQ(model().sheet(), HubSheet::none);
   set_stars("level01", 1);
   EXPECT_TRUE(model().whats_new_due());
+  gs->save();
+  enter();
+  settle();
+  EXPECT_EQ(model().sheet(), HubSheet::whats_new);
+  EXPECT_EQ(parts().sheet_title->shown_text(), "Có gì mới?");
+  EXPECT_FALSE(model().whats_new_due());
+  EXPECT_TRUE(saved_state()->seen("whats_new_3"));
+  enter();
+  settle();
+  EXPECT_EQ(model().sheet(), HubSheet::none);
+  EXPECT_FALSE(HubModel(*saved_state()).whats_new_due());
+
+  // The flag is on disk before the sheet shows.
+  gs->cfg.set("seen", "whats_new_3", false);
   bool seen_when_shown = false;
   model().sheet_changed.connect([&] { seen_when_shown = saved_state()->seen("whats_new_3"); });
   model().open_whats_new();
   EXPECT_TRUE(seen_when_shown);
-  EXPECT_FALSE(model().whats_new_due());
-  settle();
-  EXPECT_EQ(parts().sheet_title->shown_text(), "Có gì mới?");
-  model().close_sheet();
-  EXPECT_FALSE(HubModel(*saved_state()).whats_new_due());
 }
 
 TEST_F(ProfileNewsTest, WhatsNewButtonOpensTheOrdersBoard) {

@@ -10,7 +10,9 @@
 #include "platform/widgets/containers.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_area.h"
+#include "platform/widgets/text_entry.h"
 #include "startup/updater.h"
+#include "ui/name_dialog.h"
 #include "ui/ui_kit.h"
 
 namespace mopli::test {
@@ -172,6 +174,60 @@ TEST_F(SettingsSheetTest, CheckRebuildLeavesAnotherSheetAlone) {
   step(30, 0.1);
   EXPECT_EQ(model().sheet(), HubSheet::profile);
   EXPECT_EQ(parts().sheet_title->shown_text(), "Hồ sơ");
+}
+
+// Renaming from the settings or the profile: the rename form opens over the sheet; a saved
+// name reaches the top panel and the sheet that asked, rebuilt where it was; a cancel
+// rebuilds it with the old name.
+TEST_F(SettingsSheetTest, RenameFromSettingsOrProfileComesBackToThatSheet) {
+  enter();
+  for (HubSheet sheet : {HubSheet::settings, HubSheet::profile}) {
+    const std::string before = gs->player_name;
+    SCOPED_TRACE(HubModel::sheet_title(sheet));
+    model().open(sheet);
+    settle();
+    parts().sheet_scroll->set_scroll_offset({0, 30});
+    step(2);
+    ASSERT_NE(parts().settings.rename, nullptr);
+    Button* old_rename = parts().settings.rename;
+    tap(*old_rename);
+    ASSERT_NE(parts().name_dialog, nullptr);
+    EXPECT_FALSE(parts().name_dialog->first());
+    tap(*parts().name_dialog->parts().cancel_btn);
+    settle();
+    EXPECT_EQ(parts().name_dialog, nullptr);
+    EXPECT_EQ(model().sheet(), sheet);
+    EXPECT_NE(parts().settings.rename, old_rename);  // rebuilt, with the old name
+    EXPECT_EQ(gs->player_name, before);
+
+    tap(*parts().settings.rename);
+    ASSERT_NE(parts().name_dialog, nullptr);
+    TextEntry& edit = *parts().name_dialog->parts().edit;
+    const std::string name = sheet == HubSheet::settings ? "Mây" : "Bánh Bao";
+    edit.set_text("");
+    edit.insert(name);
+    tap(*parts().name_dialog->parts().ok_btn);
+    settle();
+    EXPECT_EQ(parts().title_label->shown_text(), name);
+    EXPECT_EQ(model().sheet(), sheet);
+    std::vector<std::string> shown = texts(*parts().sheet_content);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end());
+    EXPECT_EQ(parts().sheet_scroll->scroll_offset().y, 30);
+    EXPECT_EQ(saved_state()->player_name, name);
+  }
+}
+
+// Two presses of "Đổi tên" in one frame open one dialog.
+TEST_F(SettingsSheetTest, ADoublePressOpensOneRenameForm) {
+  enter();
+  open_settings();
+  parts().settings.rename->pressed.emit();
+  parts().settings.rename->pressed.emit();
+  step();
+  int dialogs = 0;
+  for (const auto& c : parts().dialogs->children())
+    dialogs += dynamic_cast<NameDialog*>(c.get()) != nullptr && !c->is_queued_for_deletion();
+  EXPECT_EQ(dialogs, 1);
 }
 
 }  // namespace
