@@ -29,7 +29,7 @@ void HubScreen::_shots() {
       {"hub_orders", open(HubSheet::orders)},
       {"hub_album", open(HubSheet::album)},
       {"hub_new", [this] { _whats_new(); }},
-      {"hub_story", open(HubSheet::album)},
+      {"hub_story", open(HubSheet::album)},  // the album holds the letters until the new-chapter popup exists
       {"hub_profile", open(HubSheet::profile)},
       {"hub_shop", open(HubSheet::shop)},
       {"hub_shop_home",
