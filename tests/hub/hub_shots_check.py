@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The hub's capture run through the real game: `--hub-shots` writes its thirteen pictures into
 the capture folder and quits with status 0; each picture has the window's size, is not blank
-and differs from every other.
+and differs from every other, but for the pages still to be built (SAME_UNTIL_BUILT).
 
 Usage: hub_shots_check.py --game BIN --work DIR
 """
@@ -9,10 +9,11 @@ import argparse
 import os
 import pathlib
 import shutil
-import struct
 import subprocess
 import sys
-import zlib
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from png_rows import PngError, png_rows  # noqa: E402
 
 SHOTS = ["hub_city", "hub_town", "hub_daily", "hub_orders", "hub_album", "hub_new", "hub_story", "hub_profile",
          "hub_shop", "hub_shop_home", "hub_shop_walls", "hub_settings", "hub_house"]
@@ -30,46 +31,11 @@ def fail(msg):
 
 
 def read_png(path):
-    """Width, height and the sampled RGB pixels of an 8-bit RGB or RGBA PNG without interlacing."""
-    data = path.read_bytes()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        fail(f"{path.name} is not a PNG")
-    at, idat, head = 8, b"", None
-    while at < len(data):
-        n, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + n]
-        if kind == b"IHDR":
-            head = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + n
-    w, h, depth, ctype, _, _, interlace = head
-    if depth != 8 or ctype not in (2, 6) or interlace:
-        fail(f"{path.name}: a PNG this reader does not know")
-    bpp = 4 if ctype == 6 else 3
-    raw, stride = zlib.decompress(idat), w * bpp
-    prev, rows = bytearray(stride), []
-    for r in range(h):
-        kind = raw[r * (stride + 1)]
-        line = bytearray(raw[r * (stride + 1) + 1:(r + 1) * (stride + 1)])
-        if kind == 1:
-            for i in range(bpp, stride):
-                line[i] = (line[i] + line[i - bpp]) & 255
-        elif kind == 2:
-            line = bytearray((a + b) & 255 for a, b in zip(line, prev))
-        elif kind == 3:
-            for i in range(stride):
-                left = line[i - bpp] if i >= bpp else 0
-                line[i] = (line[i] + (left + prev[i]) // 2) & 255
-        elif kind == 4:
-            for i in range(stride):
-                a = line[i - bpp] if i >= bpp else 0
-                b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        prev = line
-        rows.append(bytes(line))
+    """Width, height and the sampled RGB pixels of a picture."""
+    try:
+        w, h, bpp, rows = png_rows(path)
+    except PngError as e:
+        fail(str(e))
     pixels = [rows[y][x * bpp:x * bpp + 3] for y in range(0, h, SAMPLE) for x in range(0, w, SAMPLE)]
     return w, h, pixels
 
