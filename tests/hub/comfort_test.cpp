@@ -50,7 +50,7 @@ TEST_F(ComfortTest, LargerTextRaisesEveryTextOfTheHubAndItsSheets) {
   UIKit::large_text = [this] { return gs->large_text; };
   set_stars("level01", 1);
   enter();
-  EXPECT_LT(smallest_text(*hub), UIKit::LARGE_TEXT);  // the specified sizes by default
+  EXPECT_LT(smallest_text(*hub), UIKit::LARGE_TEXT);  // the usual sizes by default
   gs->toggle_large_text();
   enter();
   EXPECT_GE(smallest_text(*hub), UIKit::LARGE_TEXT);
