@@ -1,6 +1,7 @@
 #pragma once
-// The level screen headless for benchmarks: an app, a game state in a scratch folder and a
-// silent sound engine, handed to the level screen that is registered.
+// The level screen headless for benchmarks: an app, a game state in a scratch folder (started
+// with the given switches) and a silent sound engine, handed to the level screen that is
+// registered.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -21,7 +22,8 @@ struct LevelBench {
   std::unique_ptr<GameState> gs;
   LevelScreen::TutorialFactory make_tutorial;  // none: the first room runs without its tutorial
 
-  explicit LevelBench(const char* scratch) : dir((std::filesystem::temp_directory_path() / scratch).string()) {
+  explicit LevelBench(const char* scratch, Switches switches = {})
+      : dir((std::filesystem::temp_directory_path() / scratch).string()) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::filesystem::remove_all(dir);
@@ -30,6 +32,7 @@ struct LevelBench {
     app->init();
     sound = std::make_unique<Sfx>(Sfx::Output::offline);
     StateInputs in;
+    in.switches = std::move(switches);
     in.data_dir = dir;
     in.local_date = [] { return std::string("2026-03-10"); };
     in.unix_time = [] { return int64_t(1773144000); };

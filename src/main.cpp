@@ -1,4 +1,5 @@
 // Mopli: starts the platform, the long-lived services and the start-up screen, then runs the loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <tuple>
@@ -8,6 +9,7 @@
 #include "platform/http.h"
 #include "platform/switches.h"
 #include "platform/system.h"
+#include "platform/task.h"
 #include "audio/sfx.h"
 #include "platform/user_dir.h"
 #include "state/game_state.h"
@@ -60,9 +62,20 @@ bool claim_data_folder() {
   return true;
 }
 
+// "--perf": the time from the start of the process to the first drawn frame of the first
+// screen after start-up (the name dialog on a first start, else the hub or a level).
+Task log_first_frame(SceneTree& tree, std::chrono::steady_clock::time_point t0) {
+  co_await until([&tree] { return tree.current_screen() && tree.current_screen_name() != "startup"; });
+  co_await next_drawn_frame();
+  const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
+  std::printf("[perf] first frame %.0f ms (%s)\n", ms.count(), tree.current_screen_name().c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto t0 = std::chrono::steady_clock::now();
   sys::remember_command_line(argc, argv);
   Switches sw = Switches::from_argv(argc, argv);
   if (!content::init(argv[0])) std::fprintf(stderr, "[app] no packaged content found\n");
@@ -87,6 +100,7 @@ int main(int argc, char** argv) {
   SceneTree& tree = app.tree();
   UIKit::large_text = [&state] { return state.large_text; };
   register_game_screens(tree, services, sw, updater);
+  if (sw.has("--perf")) tree.start(log_first_frame(tree, t0));
   tree.change_screen("startup");
   app.run();
   int code = tree.exit_code();

@@ -4,10 +4,10 @@
 set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libgles-dev libegl-dev libgl1-mesa-dri
   libphysfs-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev glslang-tools xvfb xauth python3 zip
-  nginx openssl
+  nginx openssl libutf8proc-dev
 )
 if [ "${MOPLI_TOOLS:-0}" = 1 ]; then
   PKGS+=(librsvg2-bin python3-numpy sox vorbis-tools fonts-quicksand)

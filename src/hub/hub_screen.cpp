@@ -84,6 +84,8 @@ void HubScreen::entered() {
   safe_ = UIKit::safe_insets(*tree(), switches_);
   sv_.sfx.play_music("music_town");
   model_ = std::make_unique<HubModel>(sv_.state, picture_exists);
+  shop_ = std::make_unique<ShopModel>(sv_.state, picture_exists);
+  daily_ = std::make_unique<DailySheetModel>(sv_.state, picture_exists);
   _build_map();
   _build_top();
   _build_region_switch();
@@ -106,6 +108,7 @@ void HubScreen::entered() {
       },
       this);
   model_->leave.connect([this](HubExit e) { _on_leave(e); }, this);
+  daily_->leave.connect([this](HubExit e) { _on_leave(e); }, this);
   tree()->size_changed.connect([this] { _on_resize(); }, this);
   _refresh();
   if (on_entered_) on_entered_(*this);

@@ -8,6 +8,9 @@
 //   hub_screen.cpp   entering, the map and its pins, the top panel, regions, navigation
 //   hub_sheets.cpp   the sheet frame, cards, the toast and the house sheet
 //   hub_intro.cpp    the one-time intro over the map and the navigation bar
+//   album_sheet.cpp  the album of keepsakes
+//   shop_sheet.cpp   the shop and its three tabs
+//   daily_sheet.cpp  the daily sheet
 //   settings_sheet.cpp  the settings sheet, the update check and the language switch
 //   profile_sheet.cpp   the profile sheet
 //   whats_new_sheet.cpp the what's-new sheet
@@ -17,9 +20,13 @@
 // Tests drive model() and read parts(); the rest is private.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "hub/daily_sheet_model.h"
+#include "hub/daily_sheet_parts.h"
 #include "hub/hub_model.h"
+#include "hub/shop_model.h"
 #include "platform/gfx.h"
 #include "platform/node.h"
 #include "platform/safe_area.h"
@@ -53,6 +60,7 @@ class HubScreen : public Node {
   void entered() override;
 
   HubModel& model() { return *model_; }
+  ShopModel& shop() { return *shop_; }
 
   // What the screen shows, for tests and captures; owned by the node tree. Pins and the
   // open sheet are rebuilt, so their pointers hold until the next refresh or sheet change.
@@ -82,6 +90,17 @@ class HubScreen : public Node {
     ScrollArea* sheet_scroll = nullptr;
     Column* sheet_content = nullptr;
     std::vector<std::pair<std::string, Button*>> room_buttons;  // level id -> play button
+    // The album: a tile per collectible id, and the story card's picture and texts.
+    std::vector<std::pair<std::string, Button*>> album_tiles;
+    Picture* album_story_pic = nullptr;
+    Label* album_story_title = nullptr;
+    Label* album_story_text = nullptr;
+    // The shop: its tab buttons, and each button or tile by "<kind>:<id>": "tool:cloth",
+    // "look:spray_sakura" ("look:spray" for the default look), "fskin:studio_lamp_royal",
+    // "furniture:studio_rug", "home:wall_nordic", "decor:decor_vase".
+    std::vector<std::pair<ShopTab, Button*>> shop_tabs;
+    std::vector<std::pair<std::string, Button*>> shop_buttons;
+    DailySheetParts daily;
     // The settings, profile and what's-new sheets; null or empty while another sheet shows.
     struct SettingsParts {
       std::vector<std::pair<std::string, Button*>> switches;  // setting key -> its "Bật"/"Tắt" button
@@ -144,10 +163,33 @@ class HubScreen : public Node {
   void _show_sheet();
   Row& _card(Column& content);
   Row& _card(Column& content, Color border);
+  Row& _card(Column& content, Color border, Color fill);
   Column& _text_col(Row& row, const std::string& title, const std::string& sub);
   Button& _small_btn(Row& row, const std::string& text, Color col, std::function<void()> action, bool enabled = true);
   void _toast(const std::string& text);
   void _open_house(const std::string& house_id);
+  void _open_daily();  // daily_sheet.cpp
+
+  // ---- Album (album_sheet.cpp) ----
+  void _open_album();
+  void _album_story_card(Column& content);
+  void _show_album_story(const std::string& id);
+
+  // ---- Shop (shop_sheet.cpp) ----
+  // The shop on `tab`, which it remembers, or on the tab last shown.
+  void _open_shop(std::optional<ShopTab> tab = std::nullopt);
+  void _shop_tab_row(Column& content);
+  void _shop_tools(Column& content);
+  void _shop_skins(Column& content);
+  void _shop_fskins(Column& content);
+  void _shop_decor(Column& content);
+  void _shop_home(Column& content);
+  // Runs a shop command pressed on the sheet numbered `sheet`, once: the success rebuilds the
+  // sheet, so a press still on its way to the old one finds it gone and does nothing, and
+  // presses in the moment after it (the second tap of a double tap, landing on the rebuilt
+  // button) are ignored.
+  void _shop_act(uint64_t sheet, const std::function<ShopResult()>& command);
+  void _shop_button(const std::string& key, Button& b);
 
   // ---- Settings, profile, what's new, updates (their own files) ----
   void _open_settings();
@@ -170,6 +212,9 @@ class HubScreen : public Node {
   EnteredHook on_entered_;
   Updater* updater_;
   std::unique_ptr<HubModel> model_;
+  std::unique_ptr<ShopModel> shop_;
+  double shop_quiet_until_ = 0;  // scene time before which shop presses are ignored
+  std::unique_ptr<DailySheetModel> daily_;
   Parts parts_;
   Insets safe_;
   TexturePtr map_tex_;

@@ -53,6 +53,12 @@ void HubScreen::_forget_sheet_parts() {
   parts_.room_buttons.clear();
   parts_.intro_ring = parts_.intro_card = nullptr;
   parts_.intro_next = nullptr;
+  parts_.album_tiles.clear();
+  parts_.album_story_pic = nullptr;
+  parts_.album_story_title = parts_.album_story_text = nullptr;
+  parts_.shop_tabs.clear();
+  parts_.shop_buttons.clear();
+  parts_.daily = {};
   parts_.settings = {};
   ++sheet_gen_;
 }
@@ -126,7 +132,11 @@ void HubScreen::_reopen(const std::function<void()>& builder, bool keep_scroll) 
   instant_ = true;
   builder();
   instant_ = false;
-  if (keep_scroll) _scroll_to_y(y);
+  if (!keep_scroll) return;
+  // Set at once, so that no frame shows the list at the top, and again once the new content
+  // has its size.
+  if (parts_.sheet_scroll) parts_.sheet_scroll->set_scroll_offset({0, y});
+  _scroll_to_y(y);
 }
 
 void HubScreen::_scroll_to_y(float y) {
@@ -146,6 +156,9 @@ void HubScreen::_show_sheet() {
   HubSheet s = model_->sheet();
   if (s == HubSheet::none) _close_sheet();
   else if (s == HubSheet::house) _open_house(model_->open_house());
+  else if (s == HubSheet::album) _open_album();
+  else if (s == HubSheet::shop) _open_shop();
+  else if (s == HubSheet::daily) _open_daily();
   else if (s == HubSheet::settings) _open_settings();
   else if (s == HubSheet::profile) _open_profile();
   else if (s == HubSheet::whats_new) _build_whats_new();
@@ -154,8 +167,10 @@ void HubScreen::_show_sheet() {
 
 Row& HubScreen::_card(Column& content) { return _card(content, UIKit::BORDER); }
 
-Row& HubScreen::_card(Column& content, Color border) {
-  auto& card = content.add<Panel>(UIKit::box(UIKit::CARD, 28, border, 3, false, {16, 14, 16, 14}));
+Row& HubScreen::_card(Column& content, Color border) { return _card(content, border, UIKit::CARD); }
+
+Row& HubScreen::_card(Column& content, Color border, Color fill) {
+  auto& card = content.add<Panel>(UIKit::box(fill, 28, border, 3, false, {16, 14, 16, 14}));
   card.filter = Filter::Pass;
   return card.add<Row>(14);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "hub/hub_screen.h"
+#include "hub/shop_model.h"
 #include "platform/app.h"
 #include "platform/task.h"
 #include "platform/user_dir.h"
@@ -13,6 +14,8 @@ namespace mopli {
 namespace {
 
 constexpr double SETTLE_SEC = 0.8;  // past every slide-in and fade of a sheet
+constexpr float HOME_LOOKS_Y = 2600;  // the skins tab scrolled to the looks of the home's furniture
+constexpr float WALLS_Y = 1500;       // the decor tab scrolled to the walls and floors
 
 }  // namespace
 
@@ -22,6 +25,12 @@ void HubScreen::_shots() {
     std::function<void()> action;
   };
   auto open = [this](HubSheet s) { return [this, s] { model_->open(s); }; };
+  auto shop = [this](ShopTab t) {
+    return [this, t] {
+      shop_->set_tab(t);
+      model_->open(HubSheet::shop);
+    };
+  };
   std::vector<Step> steps = {
       {"hub_city", [this] { model_->show_region("city"); }},
       {"hub_town", [this] { model_->show_region("town"); }},
@@ -31,17 +40,18 @@ void HubScreen::_shots() {
       {"hub_new", [this] { _whats_new(); }},
       {"hub_story", open(HubSheet::album)},  // the album holds the letters until the new-chapter popup exists
       {"hub_profile", open(HubSheet::profile)},
-      {"hub_shop", open(HubSheet::shop)},
+      {"hub_shop", shop(ShopTab::skins)},
       {"hub_shop_home",
-       [this] {
+       [this, shop] {
          sv_.state.coins = 20000;
          sv_.state.use_fskin("studio_sofa", "nordic");
-         model_->open(HubSheet::shop);
+         shop(ShopTab::skins)();
+         _scroll_to_y(HOME_LOOKS_Y);
        }},
       {"hub_shop_walls",
-       [this] {
-         model_->open(HubSheet::shop);
-         _scroll_to_y(1500);
+       [this, shop] {
+         shop(ShopTab::decor)();
+         _scroll_to_y(WALLS_Y);
        }},
       {"hub_settings", open(HubSheet::settings)},
       {"hub_house", [this] { model_->press_pin(std::string(GameState::HOUSES.front().id)); }},

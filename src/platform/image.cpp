@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/content.h"
 
@@ -57,6 +59,58 @@ std::optional<PictureSize> png_size(std::string_view bytes) {
   return PictureSize{be32(bytes.data() + 16), be32(bytes.data() + 20)};
 }
 
+namespace {
+// The bytes libpng reads from: a read past their end is an error, so a chunk that claims more
+// bytes than the file holds ends the decoding there instead of reading on, again and again,
+// whatever was left in libpng's buffers.
+struct PngSource {
+  const char* at;
+  size_t left;
+};
+
+void read_png_bytes(png_structp png, png_bytep out, size_t n) {
+  auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (n > src->left) png_error(png, "the file ends early");
+  std::memcpy(out, src->at, n);
+  src->at += n;
+  src->left -= n;
+}
+
+void png_failed(png_structp png, png_const_charp why) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = why;
+  png_longjmp(png, 1);
+}
+
+void png_warned(png_structp, png_const_charp) {}
+
+// Decodes into img as RGBA8; false with the reason in why. Only trivially destructible locals
+// live here, as libpng's errors leave through longjmp.
+bool read_png_rgba(png_structp png, png_infop info, Image& img, std::vector<png_bytep>& rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  // Only the pixels and their transparency are read: every other ancillary chunk is skipped
+  // unread, so none of them (compressed text, colour profiles) costs any decompression.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_user_limits(png, static_cast<uint32_t>(max_picture_side()), static_cast<uint32_t>(max_picture_side()));
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  if (int64_t{w} * h > MAX_PICTURE_PIXELS || png_get_rowbytes(png, info) != size_t{w} * 4)
+    png_error(png, "unexpected pixel layout");
+  img.rgba.resize(size_t{w} * h * 4);
+  rows.resize(h);
+  for (png_uint_32 y = 0; y < h; ++y) rows[y] = &img.rgba[size_t{y} * w * 4];
+  png_read_image(png, rows.data());
+  img.w = static_cast<int>(w);
+  img.h = static_cast<int>(h);
+  return true;
+}
+}  // namespace
+
 Image decode_image(const std::string& bytes, std::string_view name) {
   Image img;
   auto size = png_size(bytes);
@@ -70,20 +124,22 @@ Image decode_image(const std::string& bytes, std::string_view name) {
                  static_cast<long long>(size->h), max_picture_side(), static_cast<long long>(MAX_PICTURE_PIXELS));
     return img;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return img;
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
-  if (!s) return img;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (!c) return img;
-  img.w = c->w;
-  img.h = c->h;
-  img.rgba.resize(static_cast<size_t>(c->w) * c->h * 4);
-  for (int y = 0; y < c->h; ++y)
-    std::memcpy(&img.rgba[static_cast<size_t>(y) * c->w * 4], static_cast<uint8_t*>(c->pixels) + y * c->pitch,
-                static_cast<size_t>(c->w) * 4);
-  SDL_FreeSurface(c);
+  std::string why;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, png_failed, png_warned);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return img;
+  }
+  PngSource src{bytes.data(), bytes.size()};
+  png_set_read_fn(png, &src, read_png_bytes);
+  std::vector<png_bytep> rows;
+  if (!read_png_rgba(png, info, img, rows)) {
+    std::fprintf(stderr, "[image] %.*s cannot be decoded (%s); not loaded\n", static_cast<int>(name.size()),
+                 name.data(), why.c_str());
+    img = Image{};
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
   return img;
 }
 

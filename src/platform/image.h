@@ -37,7 +37,9 @@ struct PictureSize {
 std::optional<PictureSize> png_size(std::string_view bytes);
 
 // Decodes a PNG from memory; empty when the bytes are not a PNG, cannot be decoded or are
-// refused by the limits above. A refusal prints one line naming the picture by `name`.
+// refused by the limits above, each of which prints one line naming the picture by `name`.
+// Its work is bounded by the bytes and the picture's size: it never reads past the bytes, and
+// skips every ancillary chunk but transparency without decompressing it.
 Image decode_image(const std::string& bytes, std::string_view name = "picture");
 // Reads any content path ("assets/img/x.png"); empty when missing.
 Image load_image_file(const std::string& content_path);

@@ -139,6 +139,11 @@ int64_t GameState::week_zones() const { return count_of(week_count, week_key());
 
 int64_t GameState::week_tiers_claimed() const { return count_of(week_claimed, week_key()); }
 
+bool GameState::week_claimable() const {
+  const int64_t c = std::max<int64_t>(week_tiers_claimed(), 0);
+  return c < static_cast<int64_t>(WEEK_TIERS.size()) && week_zones() >= WEEK_TIERS[c].zones;
+}
+
 std::vector<Claim> GameState::claim_week() {
   std::vector<Claim> claimed;
   const int64_t zones = week_zones();
@@ -197,6 +202,12 @@ std::string GameState::event_key() const {
 int64_t GameState::event_zones() const { return count_of(event_count, event_key()); }
 
 int64_t GameState::event_tiers_claimed() const { return count_of(event_claimed, event_key()); }
+
+bool GameState::event_claimable() const {
+  const EventEntry* ev = find_entry(EVENTS, current_event());
+  const int64_t c = std::max<int64_t>(event_tiers_claimed(), 0);
+  return ev && c < static_cast<int64_t>(ev->goal.size()) && event_zones() >= ev->goal[c];
+}
 
 std::vector<Claim> GameState::claim_event() {
   const EventEntry* ev = find_entry(EVENTS, current_event());

@@ -215,11 +215,14 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   int64_t week_zones() const;
   int64_t week_tiers_claimed() const;
   std::vector<Claim> claim_week();
+  // Whether claim_week / claim_event would claim at least one tier now.
+  bool week_claimable() const;
   std::string current_event() const;
   std::string event_key() const;
   int64_t event_zones() const;
   int64_t event_tiers_claimed() const;
   std::vector<Claim> claim_event();
+  bool event_claimable() const;
 
   // ---- Orders, experience and titles ----
   Dict make_order(int64_t serial);

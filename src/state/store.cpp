@@ -219,6 +219,7 @@ void GameState::_bring_within_range() {
   for (IntMap* m : {&week_count, &week_claimed, &event_count, &event_claimed})
     for (auto& [_, n] : *m) n = std::clamp<int64_t>(n, 0, MAX_COUNT);
   for (auto& [_, level] : tool_levels) level = std::clamp<int64_t>(level, 1, TOOL_MAX);
+  player_name = clean_name(player_name);  // a hand-edited save may hold anything
 }
 
 void GameState::_write_fields() {

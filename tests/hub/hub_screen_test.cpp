@@ -109,7 +109,7 @@ TEST_F(HubScreenTest, TabsReplaceTheSheetAndTownClosesIt) {
   tap(*nav(HubTab::daily));
   settle();
   EXPECT_EQ(model().sheet(), HubSheet::daily);
-  EXPECT_EQ(parts().sheet_title->shown_text(), "Hôm nay");
+  EXPECT_EQ(parts().sheet_title->shown_text(), "Một ngày mới!");
   EXPECT_EQ(live_children(*parts().sheet_root), 2u);  // one dim and one panel
   tap(*nav(HubTab::town));
   settle();

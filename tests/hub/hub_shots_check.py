@@ -20,10 +20,9 @@ SHOTS = ["hub_city", "hub_town", "hub_daily", "hub_orders", "hub_album", "hub_ne
 WINDOW = (270, 480)  # a quarter of the logical screen: small pictures to read back
 SAMPLE = 7           # every 7th pixel is compared
 MIN_COLOURS = 24     # a page drawn in full has many more; a blank frame has one
-# Pages still to come show the same picture as their neighbour until they are built: the
-# new-chapter popup (the album stands in) and the shop's tabs and scrolling.
-SAME_UNTIL_BUILT = {("hub_story", "hub_album"), ("hub_shop_home", "hub_shop"), ("hub_shop_walls", "hub_shop"),
-                    ("hub_shop_walls", "hub_shop_home")}
+# A page still to come shows the same picture as its stand-in until it is built: the
+# new-chapter popup (the album stands in).
+SAME_UNTIL_BUILT = {("hub_story", "hub_album")}
 
 
 def fail(msg):

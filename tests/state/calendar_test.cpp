@@ -202,5 +202,28 @@ TEST_F(CalendarGoals, ZonesCountForTheWeekAndTheRunningEvent) {
   EXPECT_EQ(none.event_count.size(), 1u);
 }
 
+// A tier can be claimed from exactly its zones on, and claiming it ends that; an id of no
+// event (a forced "--event=" value) never has anything to claim.
+TEST_F(CalendarGoals, TiersAreClaimableFromExactlyTheirZones) {
+  auto& s = start({"--event=xmas"});
+  const std::pair<int, bool> steps[] = {{4, false}, {5, true}};  // week tier 1 needs 5
+  for (auto [zones, claimable] : steps) {
+    while (s.week_zones() < zones) s.add_week_zone();
+    EXPECT_EQ(s.week_claimable(), claimable) << zones;
+    EXPECT_EQ(s.event_claimable(), zones >= 4) << zones;  // event tier 1 needs 4
+  }
+  EXPECT_EQ(s.claim_week().size(), 1u);
+  EXPECT_EQ(s.claim_event().size(), 1u);
+  EXPECT_FALSE(s.week_claimable());
+  EXPECT_FALSE(s.event_claimable());
+  while (s.event_zones() < 8) s.add_week_zone();
+  EXPECT_TRUE(s.event_claimable());
+
+  auto& unknown = start({"--event=carnival"});
+  for (int i = 0; i < 10; ++i) unknown.add_week_zone();
+  EXPECT_FALSE(unknown.event_claimable());
+  EXPECT_TRUE(unknown.claim_event().empty());
+}
+
 }  // namespace
 }  // namespace mopli::test

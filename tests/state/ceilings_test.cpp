@@ -30,8 +30,10 @@ TEST_F(Ceilings, SaveValuesAreBroughtWithinTheirRange) {
                                      "[p]\ncoins=9223372036854775807\ncleaner_xp=-4\nzen_runs=9223372036854775807\n"
                                      "orders_done=-1\norder_serial=99999999999\nvisit_claimed=-9223372036854775808\n"
                                      "story_seen=5000000000\ntools={\"cloth\":99,\"sponge\":-9223372036854775808}\n"
-                                     "week_count={\"2026-03-09\":9223372036854775807}\nevent_claimed={\"x\":-3}\n"));
+                                     "week_count={\"2026-03-09\":9223372036854775807}\nevent_claimed={\"x\":-3}\n"
+                                     "player_name=\"\\u0007La\\u001bn\\n" + std::string(500, 'x') + "\"\n"));
   auto& s = start();
+  EXPECT_EQ(s.player_name, "Lan xxxxxxxxxx");  // control characters out, a line break a space, 14 kept
   EXPECT_EQ(s.coins, MAX_COINS);
   EXPECT_EQ(s.cleaner_xp, 0);
   EXPECT_EQ(s.zen_runs, MAX_COUNT);

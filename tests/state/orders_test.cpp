@@ -237,6 +237,9 @@ TEST(PlayerName, IsCleanedByCharacters) {
       {"ẮẮẮẮẮẮẮẮẮẮẮẮẮẮẮẮẮẮẮẮ", "ẮẮẮẮẮẮẮẮẮẮẮẮẮẮ"},  // 20 letters of three bytes each
       {"Mi\xffu", "Miu"},                             // a byte that is not UTF-8
       {"Su Su", "Su Su"},
+      {"Tua\xcc\x82\xcc\x81n", "Tu\xe1\xba\xa5n"},  // "Tuấn" with combining accents, stored composed
+      {"Nguye\xcc\x82\xcc\x83n Thi\xcc\xa3 A\xcc\x81nh Tuye\xcc\x82\xcc\x81t", "Nguyễn Thị Ánh"},  // counted as seen
+      {"Lan\x01\x1b[31m\x7f\xc2\x85", "Lan[31m"},           // control characters dropped
   };
   for (const auto& [raw, clean] : cases) EXPECT_EQ(GameState::clean_name(raw), clean) << raw;
 }
