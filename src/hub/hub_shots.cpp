@@ -45,6 +45,7 @@ void HubScreen::_shots() {
        [this, shop] {
          sv_.state.coins = 20000;
          sv_.state.use_fskin("studio_sofa", "nordic");
+         _refresh();
          shop(ShopTab::skins)();
          _scroll_to_y(HOME_LOOKS_Y);
        }},
