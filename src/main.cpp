@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   UIKit::translate = [&state](const std::string& s) { return state.T(s); };
 
   SceneTree& tree = app.tree();
+  UIKit::large_text = [&state] { return state.large_text; };
   register_game_screens(tree, services, sw, updater);
   if (sw.has("--perf")) tree.start(log_first_frame(tree, t0));
   tree.change_screen("startup");

@@ -17,12 +17,14 @@ AutoOpen hub_auto_open(GameState& gs, bool capture_run) {
     return AutoOpen::orders;
   }
   if (StoryModel(gs).popup_due()) return AutoOpen::story;
-  if (gs.total_stars() > 0 && !gs.seen(WHATS_NEW_FLAG)) return AutoOpen::whats_new;
+  if (whats_new_due(gs)) return AutoOpen::whats_new;
   if (!gs.claimable_visit_rewards().empty()) return AutoOpen::daily;
   // The day's key is spent only by an entry that gets this far with tasks left.
   if (gs.daily_left() > 0 && !gs.daily_tasks().empty() && first_hub_visit_today(gs)) return AutoOpen::daily;
   return AutoOpen::none;
 }
+
+bool whats_new_due(const GameState& gs) { return gs.total_stars() > 0 && !gs.seen(WHATS_NEW_FLAG); }
 
 bool first_hub_visit_today(GameState& gs) {
   const std::string key = "hub_" + gs.today();

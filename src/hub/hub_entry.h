@@ -25,6 +25,8 @@ bool first_hub_visit_today(GameState& gs);
 
 // The flag of section "seen" that the what's-new sheet of this release owns.
 constexpr const char* WHATS_NEW_FLAG = "whats_new_3";
+// The what's-new sheet is due: the player has a star and it has never been shown.
+bool whats_new_due(const GameState& gs);
 
 // The steps of the intro: the first house pin, then four tabs of the navigation bar.
 struct IntroStep {

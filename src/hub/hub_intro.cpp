@@ -64,8 +64,9 @@ void HubScreen::_intro(size_t step) {
   ring.name = "intro_ring";
   ring.filter = Filter::Ignore;
   ring.layout.floating = true;
-  ring.animate(loop(seq({to(&ring.scale, Vec2{RING_PULSE, RING_PULSE}, RING_PULSE_SEC, ease_sine_in_out),
-                         to(&ring.scale, Vec2{1, 1}, RING_PULSE_SEC, ease_sine_in_out)})));
+  if (!sv_.state.reduced_motion)
+    ring.animate(loop(seq({to(&ring.scale, Vec2{RING_PULSE, RING_PULSE}, RING_PULSE_SEC, ease_sine_in_out),
+                           to(&ring.scale, Vec2{1, 1}, RING_PULSE_SEC, ease_sine_in_out)})));
   parts_.intro_ring = &ring;
 
   auto& card = root.add<Panel>(UIKit::box(UIKit::CARD, 32, UIKit::GOLD, 4, true, {24, 20, 24, 20}));

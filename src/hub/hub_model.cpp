@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hub/story_model.h"
+#include "hub/hub_entry.h"
 #include "state/game_state.h"
 #include "state/text_fill.h"
 
@@ -23,6 +24,7 @@ constexpr std::array SHEETS = {
     SheetInfo{HubSheet::album, "Sưu tập"},     SheetInfo{HubSheet::shop, "Cửa hàng"},
     SheetInfo{HubSheet::settings, "Cài đặt"},  SheetInfo{HubSheet::profile, "Hồ sơ"},
     SheetInfo{HubSheet::story, "Lá thư của bà Mai"}, SheetInfo{HubSheet::story_popup, "Chương mới!"},
+    SheetInfo{HubSheet::whats_new, "Có gì mới?"},
 };
 
 constexpr std::array TAB_SHEETS = {HubSheet::none, HubSheet::daily, HubSheet::orders, HubSheet::album, HubSheet::shop};
@@ -174,6 +176,11 @@ void HubModel::press_region(const std::string& region_id) {
                          {num(r->need_stars), gs_.T(r->name)}));
     return;
   }
+  show_region(region_id);
+}
+
+void HubModel::show_region(const std::string& region_id) {
+  if (!find_entry(GameState::REGIONS, region_id)) return;
   region_ = region_id;
   close_sheet();
   region_changed.emit();
@@ -186,6 +193,13 @@ void HubModel::press_tab(HubTab tab) {
 }
 
 void HubModel::open(HubSheet s) { _set_sheet(s); }
+
+bool HubModel::whats_new_due() const { return mopli::whats_new_due(gs_); }
+
+void HubModel::open_whats_new() {
+  gs_.set_seen(WHATS_NEW_FLAG);
+  _set_sheet(HubSheet::whats_new);
+}
 
 void HubModel::close_sheet() {
   if (sheet_ != HubSheet::none) _set_sheet(HubSheet::none);

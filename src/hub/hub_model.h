@@ -26,7 +26,7 @@ struct HouseEntry;
 enum class HubTab { town, daily, orders, album, shop };
 // The sheets of the hub; only the house sheet has content of its own so far.
 // story: Bà Mai's letters on a sheet of their own; story_popup: the new-chapter popup.
-enum class HubSheet { none, house, daily, orders, album, shop, settings, profile, story, story_popup };
+enum class HubSheet { none, house, daily, orders, album, shop, settings, profile, story, story_popup, whats_new };
 // Where a press leads away from the hub.
 enum class HubExit { game, studio };
 
@@ -93,6 +93,8 @@ class HubModel : public Lifetime {
   bool story_popup_due() const;
   // The title of a sheet other than the house sheet.
   static std::string sheet_title(HubSheet s);
+  // The what's-new sheet is due: the player has a star and it has never been shown.
+  bool whats_new_due() const;
 
   // ---- Commands ----
   void press_pin(const std::string& house_id);
@@ -100,6 +102,10 @@ class HubModel : public Lifetime {
   void press_region(const std::string& region_id);
   void press_tab(HubTab tab);
   void open(HubSheet s);  // a sheet without a house
+  // Marks the what's-new sheet as seen for this save (written at once), then opens it.
+  void open_whats_new();
+  // Shows a region whatever its lock (the capture run); an unknown id changes nothing.
+  void show_region(const std::string& region_id);
   void close_sheet();
   // Writes the full-run request of a playable room and leaves for the level screen; false
   // (and nothing changes) when the room cannot be played.

@@ -113,6 +113,7 @@ void HubScreen::entered() {
   _refresh();
   if (on_entered_) on_entered_(*this);
   _start_update_check();
+  _watch_updates();
   _ask_name();
 }
 
@@ -150,8 +151,8 @@ void HubScreen::_after_name() {
           case AutoOpen::orders: model_->open(HubSheet::orders); break;
           case AutoOpen::story: model_->open(HubSheet::story_popup); break;
           case AutoOpen::daily: model_->open(HubSheet::daily); break;
-          case AutoOpen::whats_new:
-          case AutoOpen::shots:
+          case AutoOpen::whats_new: _whats_new(); break;
+          case AutoOpen::shots: _shots(); break;
           case AutoOpen::none: break;
         }
       },
@@ -199,7 +200,7 @@ void HubScreen::_place_pins() {
     b.position = r.pos;
     b.layout.min_size = r.size;
     b.pivot = r.size * 0.5f;
-    if (!p.locked)
+    if (!p.locked && !sv_.state.reduced_motion)
       b.animate(loop(seq({to(&b.scale, Vec2{PIN_PULSE, PIN_PULSE}, PIN_PULSE_SEC, ease_sine_in_out),
                           to(&b.scale, Vec2{1, 1}, PIN_PULSE_SEC, ease_sine_in_out)})));
     parts_.pins.emplace_back(p.house_id, &b);
@@ -328,7 +329,7 @@ void HubScreen::_build_region_switch() {
   for (const RegionButton& r : model_->region_buttons()) {
     auto& b = row.add<Button>(r.text);
     b.layout.min_size = REGION_MIN;
-    b.caption().set_style(TextStyle{.size = 24, .weight = UIKit::bold()});
+    b.caption().set_style(TextStyle{.size = float(UIKit::text_size(24)), .weight = UIKit::bold()});
     std::string id = r.id;
     b.pressed.connect(
         [this, id] {

@@ -13,6 +13,11 @@
 //   daily_sheet.cpp  the daily sheet
 //   orders_sheet.cpp the orders board
 //   story_section.cpp, story_popup.cpp   Bà Mai's letters and the new-chapter popup
+//   settings_sheet.cpp  the settings sheet, the update check and the language switch
+//   profile_sheet.cpp   the profile sheet
+//   whats_new_sheet.cpp the what's-new sheet
+//   update_prompt.cpp   the prompt that restarts the game into a downloaded patch
+//   hub_shots.cpp       the capture run
 //
 // Tests drive model() and read parts(); the rest is private.
 #include <functional>
@@ -51,7 +56,8 @@ class HubScreen : public Node {
   // Called once the screen has entered (the game tells the updater the start succeeded).
   using EnteredHook = std::function<void(HubScreen&)>;
 
-  // With an updater, entering starts its background check when one is due.
+  // With an updater, entering starts its background check when one is due, and a downloaded
+  // patch brings up the update prompt.
   HubScreen(ScreenServices sv, Switches sw = {}, EnteredHook on_entered = {}, Updater* updater = nullptr);
   ~HubScreen() override;
   void entered() override;
@@ -104,9 +110,20 @@ class HubScreen : public Node {
       Button* relaxed = nullptr;  // "Bắt đầu" of the relaxed mode
     } orders;
     Button* story_album = nullptr;  // the new-chapter popup's "Mở Sưu tập"
+    // The settings, profile and what's-new sheets; null or empty while another sheet shows.
+    struct SettingsParts {
+      std::vector<std::pair<std::string, Button*>> switches;  // setting key -> its "Bật"/"Tắt" button
+      std::vector<std::pair<std::string, Button*>> langs;     // language code -> its button
+      Button* check = nullptr;
+      Label* version_title = nullptr;
+      Label* version_sub = nullptr;
+      Button* rename = nullptr;      // in the settings or the profile sheet
+      Button* see_orders = nullptr;  // the what's-new sheet's button
+    } settings;
+    Widget* update_prompt = nullptr;  // null until a patch is ready
     Layer* toasts = nullptr;
     Layer* dialogs = nullptr;           // above everything: the name dialog
-    NameDialog* name_dialog = nullptr;  // the first-time dialog while it is open
+    NameDialog* name_dialog = nullptr;  // the name dialog (either form) while it is open
     Widget* intro_ring = nullptr;       // the intro's parts while it shows
     Widget* intro_card = nullptr;
     Button* intro_next = nullptr;
@@ -192,6 +209,21 @@ class HubScreen : public Node {
   void _story_section(Column& content);
   void _open_story();  // the letters on a sheet of their own
   void _story_popup();
+  // ---- Settings, profile, what's new, updates (their own files) ----
+  void _open_settings();
+  // The name dialog's rename form over the hub; when it closes, the top panel and the sheet
+  // that asked (rebuilt by `back`, at its scroll offset) show the name.
+  void _rename(std::function<void()> back);
+  Button& _rename_btn(Row& row, std::function<void()> back);
+  Button& _switch_btn(Row& row, bool on, std::function<void()> action);
+  void _check_updates();
+  void _switch_lang(const std::string& code);
+  void _open_profile();
+  void _whats_new();  // marks it seen and opens it
+  void _build_whats_new();
+  void _watch_updates();
+  void _auto_update();
+  void _shots();
 
   ScreenServices sv_;
   Switches switches_;
@@ -209,6 +241,7 @@ class HubScreen : public Node {
   size_t intro_step_ = 0;
   bool instant_ = false;  // while _reopen rebuilds a sheet: no slide-in
   uint64_t sheet_gen_ = 0;  // counts sheets opened and closed, so late work finds its sheet gone
+  bool updating_ = false;  // the update prompt shows; never cleared, the game restarts
 };
 
 }  // namespace mopli

@@ -10,6 +10,7 @@
 #include "platform/scene_tree.h"
 #include "platform/task.h"
 #include "platform/widgets/scroll_area.h"
+#include "state/game_state.h"
 #include "ui/ui_kit.h"
 
 namespace mopli {
@@ -60,6 +61,7 @@ void HubScreen::_forget_sheet_parts() {
   parts_.daily = {};
   parts_.orders = {};
   parts_.story_album = nullptr;
+  parts_.settings = {};
   ++sheet_gen_;
 }
 
@@ -99,9 +101,13 @@ Column& HubScreen::_sheet(const std::string& title) {
   parts_.sheet_content = &scroll.add<Column>(14);
 
   if (instant_) return *parts_.sheet_content;
+  panel.modulate.a = 0;
+  if (sv_.state.reduced_motion) {  // a fade in place instead of the slide
+    panel.animate(to(&panel.modulate.a, 1.0f, FADE_IN_SEC));
+    return *parts_.sheet_content;
+  }
   panel.layout.offsets.top += SLIDE_PX;
   panel.layout.offsets.bottom += SLIDE_PX;
-  panel.modulate.a = 0;
   panel.animate(par({to(&panel.layout.offsets.top, top, SLIDE_SEC, ease_back_out),
                      to(&panel.layout.offsets.bottom, bottom, SLIDE_SEC, ease_back_out),
                      to(&panel.modulate.a, 1.0f, FADE_IN_SEC)}));
@@ -158,6 +164,9 @@ void HubScreen::_show_sheet() {
   else if (s == HubSheet::orders) _open_orders();
   else if (s == HubSheet::story) _open_story();
   else if (s == HubSheet::story_popup) _story_popup();
+  else if (s == HubSheet::settings) _open_settings();
+  else if (s == HubSheet::profile) _open_profile();
+  else if (s == HubSheet::whats_new) _build_whats_new();
   else _sheet(HubModel::sheet_title(s));  // sheets still to come open empty, under their title
 }
 

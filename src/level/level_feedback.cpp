@@ -348,9 +348,9 @@ void LevelScreen::_on_zone_done(const std::string& zone_id) {
 // ---- Every frame ----
 
 // While the run says the last specks are due, a glint goes off over a few of the cells each
-// layer of the zone still has, every SPECK_PERIOD_SEC.
+// layer of the zone still has, every SPECK_PERIOD_SEC; none with reduced motion.
 void LevelScreen::_point_at_specks(double dt_sec) {
-  if (!run_->specks_due()) {
+  if (!run_->specks_due() || sv_.state.reduced_motion) {
     specks_t_ = SPECK_PERIOD_SEC;  // the first glint comes as soon as they are due
     return;
   }

@@ -27,9 +27,9 @@ std::optional<CameraFit> fit(Vec2 visible, Rect2 r, float top, float bottom, Vec
   return CameraFit{z, c};
 }
 
-Vec2 target_slot(Vec2 visible, float bottom, std::size_t k) {
+Vec2 target_slot(Vec2 visible, float bottom, std::size_t k, bool mirrored) {
   const Slot& s = SLOTS[std::min(k, std::size(SLOTS) - 1)];
-  return {s.right ? visible.x - SLOT_RIGHT : SLOT_LEFT, visible.y - bottom - s.above};
+  return {s.right != mirrored ? visible.x - SLOT_RIGHT : SLOT_LEFT, visible.y - bottom - s.above};
 }
 
 }  // namespace mopli::framing

@@ -28,7 +28,8 @@ struct CameraFit {
 std::optional<CameraFit> fit(Vec2 visible, Rect2 r, float top, float bottom, Vec2 room);
 
 // Screen position of the k-th drop target shown in focus mode, above a bottom band of `bottom`
-// pixels: lower left, lower right, then above them; later ones share the last slot.
-Vec2 target_slot(Vec2 visible, float bottom, std::size_t k);
+// pixels: lower left, lower right, then above them; later ones share the last slot. Mirrored
+// (the left-handed layout), each slot is on the other side.
+Vec2 target_slot(Vec2 visible, float bottom, std::size_t k, bool mirrored = false);
 
 }  // namespace mopli::framing

@@ -174,7 +174,8 @@ void LevelScreen::_layout_targets() {
   Vec2 vs = tree()->visible_size();
   for (auto& [id, t] : parts_.targets) {
     auto slot = target_slots_.find(id);
-    t->position = framing::target_slot(vs, bottom_h_, t->visible && slot != target_slots_.end() ? slot->second : 0);
+    t->position = framing::target_slot(vs, bottom_h_, t->visible && slot != target_slots_.end() ? slot->second : 0,
+                                       sv_.state.left_handed);
   }
 }
 

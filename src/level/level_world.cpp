@@ -184,7 +184,7 @@ void LevelScreen::_add_markers() {
   markers_root_ = &parts_.world->add<Node>();
   markers_root_->name = "markers";
   for (const LevelZone& z : run_->desc().zones) {
-    auto& m = markers_root_->add<ZoneMarker>(z.marker, z.name);
+    auto& m = markers_root_->add<ZoneMarker>(z.marker, z.name, !sv_.state.reduced_motion);
     m.name = z.id;
     parts_.markers[z.id] = &m;
   }

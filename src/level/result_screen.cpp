@@ -391,6 +391,7 @@ void ResultScreen::_animate_criteria() {
 }
 
 void ResultScreen::_confetti(Node& parent, Vec2 screen) {
+  if (gs_.reduced_motion) return;
   for (Color c : {UIKit::GOLD, UIKit::TEAL, UIKit::PINK, UIKit::GREEN, LIGHT_BLUE, Color{1, 1, 1}}) {
     auto& flakes = parent.add<Confetti>(c, screen.x);
     flakes.draw_above = -1;  // behind the card

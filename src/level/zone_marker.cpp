@@ -29,7 +29,7 @@ void BoxText::draw(DrawList& dl) {
   dl.quad({(box - sz) * 0.5f, sz}, t);
 }
 
-ZoneMarker::ZoneMarker(Vec2 at, const std::string& name) {
+ZoneMarker::ZoneMarker(Vec2 at, const std::string& name, bool pulse) : pulse_(pulse) {
   position = at;
   auto pulsing = [this](std::string_view picture) -> Sprite* {
     TexturePtr t = picture_texture(picture);
@@ -51,6 +51,7 @@ ZoneMarker::ZoneMarker(Vec2 at, const std::string& name) {
 }
 
 void ZoneMarker::entered() {
+  if (!pulse_) return;
   for (Sprite* s : {ring, disc})
     if (s)
       tree()->animate(*s, loop(seq({to(&s->scale, Vec2{1.7f, 1.7f}, 0.8, ease_sine_in_out),

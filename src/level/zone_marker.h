@@ -26,8 +26,8 @@ class ZoneMarker : public Node {
   static constexpr float NAME_GAP = 94;  // from the marker point to the name box's top
   static constexpr Vec2 PCT_BOX{160, 60};
 
-  // name: the zone's (translated) name.
-  ZoneMarker(Vec2 at, const std::string& name);
+  // name: the zone's (translated) name; without `pulse` (reduced motion) the ring stands still.
+  ZoneMarker(Vec2 at, const std::string& name, bool pulse = true);
   // Starts the ring's endless pulse; the marker must be in the tree.
   void entered() override;
   // Shows or hides the disc of a finished zone; its tick is drawn larger than a percentage.
@@ -37,6 +37,9 @@ class ZoneMarker : public Node {
   Sprite* disc = nullptr;  // "ui_disc_done", pulsing with the ring; null when missing
   BoxText* name_label = nullptr;
   BoxText* pct_label = nullptr;
+
+ private:
+  bool pulse_;
 };
 
 }  // namespace mopli

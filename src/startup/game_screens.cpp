@@ -5,7 +5,6 @@
 #include "devtools/devtools.h"
 #include "hub/hub_screen.h"
 #include "level/level_screen.h"
-#include "startup/empty_screen.h"
 #include "startup/name_screen.h"
 #include "startup/routing.h"
 #include "startup/startup_screen.h"
@@ -35,18 +34,10 @@ std::string route(GameState& state, const Switches& sw) {
 }  // namespace
 
 void register_game_screens(SceneTree& tree, ScreenServices sv, const Switches& sw, Updater& updater) {
-  // The hub's capture run keeps the stand-in's single picture until the hub captures its sheets.
-  if (sw.has("--hub-shots")) {
-    std::string shot = capture_dir(sw) + "/hub.png";
-    tree.register_screen("scenes/hub", [sv, &updater, shot] {
-      return std::make_unique<EmptyScreen>(sv.app, "Thị trấn", shot, [&updater] { updater.boot_ok(); });
-    });
-  } else {
-    tree.register_screen("scenes/hub", [sv, &sw, &updater] {
-      return std::make_unique<HubScreen>(sv, sw, [&updater](HubScreen&) { updater.boot_ok(); }, &updater);
-    });
-  }
   tree.register_screen("scenes/studio", [sv, &sw] { return std::make_unique<StudioScreen>(sv, sw); });
+  tree.register_screen("scenes/hub", [sv, &sw, &updater] {
+    return std::make_unique<HubScreen>(sv, sw, [&updater](HubScreen&) { updater.boot_ok(); }, &updater);
+  });
   tree.register_screen("scenes/game", [sv, &sw] {
     return std::make_unique<LevelScreen>(sv, sw, [&sw](LevelScreen& g) { attach_devtools(g, sw); }, make_tutorial);
   });

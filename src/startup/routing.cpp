@@ -66,7 +66,8 @@ Dict test_order_record(const GameState& gs, std::string_view level, const std::v
 }
 
 Route route_start(const GameState& gs, const Switches& sw) {
-  if (sw.has("--hub")) return {StartScreen::hub};
+  // The hub's capture run skips the name dialog, whatever the save holds.
+  if (sw.has("--hub") || sw.has("--hub-shots")) return {StartScreen::hub};
   if (sw.has("--studio")) return {StartScreen::studio};
   const bool shots = sw.has("--name-shots");
   const bool bot = any_level_switch(sw);

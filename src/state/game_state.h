@@ -107,6 +107,12 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   bool music_on = true;
   std::string lang;  // default: "vi" for a Vietnamese system locale, else "en"
   bool haptics_on = true;
+  // Comfort settings, off unless the player turns them on: no bursts or pulsing, and fades for
+  // slides; every text at least UIKit::LARGE_TEXT; the level's drop spots on the right first
+  // (the toolbar spans the screen, so it has no side to change).
+  bool reduced_motion = false;
+  bool large_text = false;
+  bool left_handed = false;
 
   // ---- Not saved ----
   ConfigFile cfg;          // the in-memory image of the save file
@@ -125,6 +131,9 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   void toggle_sound();
   void toggle_music();
   void toggle_haptics();
+  void toggle_reduced_motion();
+  void toggle_large_text();
+  void toggle_left_handed();
   // The text in the current language: s itself for "vi", an empty s or a missing entry.
   std::string T(std::string_view s) const;
   void set_lang(std::string_view l);
@@ -240,6 +249,8 @@ class GameState : public CatalogueTables, public EconomyTables, public CalendarT
   std::string order_bonus_text(const Dict& o) const;
   std::string order_zone_names(const Dict& o);
   static int64_t xp_to_next(int64_t lv) { return 60 + 30 * lv; }
+  // The coins paid on reaching cleaner level lv.
+  static int64_t level_up_coins(int64_t lv) { return 80 + 20 * lv; }
   int64_t cleaner_level() const;
   std::array<int64_t, 2> cleaner_progress() const;
   XpGain gain_xp(int64_t xp);

@@ -121,6 +121,9 @@ void for_each_field(GameState& s, Fn&& fn) {
   fn("s", "music", s.music_on);
   fn("s", "lang", s.lang);
   fn("s", "haptics", s.haptics_on);
+  fn("s", "reduced_motion", s.reduced_motion);
+  fn("s", "large_text", s.large_text);
+  fn("s", "left_handed", s.left_handed);
 }
 
 std::string save_path_for(const StateInputs& in) {
@@ -258,20 +261,19 @@ void GameState::_apply_settings() {
   if (settings_hook_) settings_hook_(sound_on, music_on, haptics_on);
 }
 
-void GameState::toggle_sound() {
-  sound_on = !sound_on;
-  save();
+namespace {
+void flip_and_save(GameState& gs, bool& setting) {
+  setting = !setting;
+  gs.save();
 }
+}  // namespace
 
-void GameState::toggle_music() {
-  music_on = !music_on;
-  save();
-}
-
-void GameState::toggle_haptics() {
-  haptics_on = !haptics_on;
-  save();
-}
+void GameState::toggle_sound() { flip_and_save(*this, sound_on); }
+void GameState::toggle_music() { flip_and_save(*this, music_on); }
+void GameState::toggle_haptics() { flip_and_save(*this, haptics_on); }
+void GameState::toggle_reduced_motion() { flip_and_save(*this, reduced_motion); }
+void GameState::toggle_large_text() { flip_and_save(*this, large_text); }
+void GameState::toggle_left_handed() { flip_and_save(*this, left_handed); }
 
 std::string GameState::T(std::string_view s) const {
   if (lang == "vi" || s.empty()) return std::string(s);

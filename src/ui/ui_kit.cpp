@@ -26,7 +26,7 @@ BoxStyle UIKit::box(Color col, float radius, Color border, float bw, bool shadow
 std::unique_ptr<Label> UIKit::label(const std::string& text, int size, Color col, int w) {
   auto l = std::make_unique<Label>();
   TextStyle s;
-  s.size = static_cast<float>(size);
+  s.size = static_cast<float>(text_size(size));
   s.color = col;
   s.weight = weight(w);
   l->set_style(s);
@@ -67,7 +67,7 @@ std::unique_ptr<Button> UIKit::button(const std::string& text, Color col, int si
   b->set_styles(st);
   Label& cap = b->caption();
   TextStyle ts;
-  ts.size = static_cast<float>(size);
+  ts.size = static_cast<float>(text_size(size));
   ts.weight = black();
   ts.outline = 6;
   ts.outline_color = darkened(col, 0.35f);

@@ -6,6 +6,7 @@
 //
 // Factories hand back new widgets that the caller adds to a parent:
 //   auto& b = row.add(UIKit::button("Dọn"));
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,11 @@ class UIKit {
   // Translates a shown text (identity until set).
   static inline std::function<std::string(const std::string&)> translate;
   static std::string T(const std::string& text) { return translate ? translate(text) : text; }
+  // Whether the player asked for larger text (off until set): every text of the factories is
+  // then at least LARGE_TEXT px of the design size.
+  static constexpr int LARGE_TEXT = 28;
+  static inline std::function<bool()> large_text;
+  static int text_size(int size) { return large_text && large_text() ? std::max(size, LARGE_TEXT) : size; }
 
   // --- Fonts: the two emboldened weights of the interface font ---
   static FontWeight bold() { return FontWeight::Bold; }

@@ -65,6 +65,16 @@ TEST_F(LevelFlow, TheBarNamesTheZoneUntilTheCameraLeavesIt) {
   EXPECT_EQ(title(), r.desc().title);
 }
 
+// The left-handed layout puts the first drop target in the lower right corner.
+TEST_F(LevelFlow, LeftHandedTargetsStartOnTheRight) {
+  gs->left_handed = true;
+  LevelRun& r = ready();
+  r.focus("wide", true);
+  DropTarget& bin = *g->parts().targets.at("bin");
+  EXPECT_EQ(bin.position, framing::target_slot({1080, 1920}, g->bottom_h(), 0, true));
+  EXPECT_GT(bin.position.x, 540);
+}
+
 TEST_F(LevelFlow, TargetsKeepTheirSlotAndStayUntilTheLandingHasPlayed) {
   LevelRun& r = ready();
   r.focus("wide", true);

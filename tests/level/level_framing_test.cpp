@@ -58,6 +58,10 @@ TEST(LevelFraming, TargetSlotsFillTheLowerCornersThenRiseAboveThem) {
     for (size_t k = 0; k < 5; ++k) {
       SCOPED_TRACE(std::to_string(c.visible.x) + " wide, target " + std::to_string(k));
       EXPECT_EQ(framing::target_slot(c.visible, c.bottom, k), c.slots[k]);
+      // Mirrored for the left-handed layout: the same height, the other side.
+      Vec2 other = framing::target_slot(c.visible, c.bottom, k, true);
+      EXPECT_EQ(other.y, c.slots[k].y);
+      EXPECT_EQ(other.x, c.slots[k].x == 26 ? c.visible.x - 150 : 26);
     }
   }
 }

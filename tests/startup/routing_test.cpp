@@ -63,6 +63,7 @@ TEST_F(Routing, EveryRuleInItsOrder) {
       {"hub before bot", 2, "", {"--bot", "--hub"}, StartScreen::hub, false, Dict::object()},
       {"studio", 0, "", {"--studio"}, StartScreen::studio, false, Dict::object()},
       {"hub before studio", 0, "", {"--studio", "--hub"}, StartScreen::hub, false, Dict::object()},
+      {"hub shots skip the dialog", 0, "", {"--hub-shots"}, StartScreen::hub, false, Dict::object()},
       {"bot on a save with stars", 3, "Mây", {"--bot"}, StartScreen::game, false, FULL_RUN},
       {"bot skips the dialog", 0, "", {"--bot"}, StartScreen::game, false, FULL_RUN},
       {"probe", 3, "", {"--probe"}, StartScreen::game, false, FULL_RUN},

@@ -31,6 +31,9 @@ import sys
 import time
 import zlib
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from png_rows import PngError, png_rows  # noqa: E402
+
 WAIT = 90  # seconds for any one awaited line: sanitizer builds start slowly
 PATCH_COLOR = (201, 143, 30)
 SHOT_WINDOW = "270x480"  # a quarter of the logical screen: a small picture to read back
@@ -56,39 +59,11 @@ def png_bytes(w, h, rgba):
 
 def png_pixel(path, x, y):
     """The RGB of one pixel of an 8-bit RGB or RGBA PNG without interlacing."""
-    data = pathlib.Path(path).read_bytes()
-    at, idat, head = 8, b"", None
-    while at < len(data):
-        n, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + n]
-        if kind == b"IHDR":
-            head = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + n
-    w, h, depth, ctype, _, _, interlace = head
-    if depth != 8 or ctype not in (2, 6) or interlace:
-        fail(f"{path}: a PNG this reader does not know")
-    bpp = 4 if ctype == 6 else 3
-    raw, stride = zlib.decompress(idat), w * bpp
-    prev = bytearray(stride)
-    for r in range(y + 1):
-        kind, line = raw[r * (stride + 1)], bytearray(raw[r * (stride + 1) + 1:(r + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        prev = line
-    return tuple(prev[x * bpp:x * bpp + 3])
+    try:
+        _, _, bpp, rows = png_rows(path, y + 1)
+    except PngError as e:
+        fail(str(e))
+    return tuple(rows[y][x * bpp:x * bpp + 3])
 
 
 def distance(a, b):
@@ -274,6 +249,8 @@ def main():
     srv, site, data, shots = work / "server", work / "site", work / "data", work / "shots"
     for d in (srv, site, data, shots):
         d.mkdir(parents=True)
+    # A returning player, named and with a star: a start goes to the hub, which proves it.
+    (data / "save.cfg").write_text('[p]\nstars={"level01":1}\nplayer_name="Lan"\n')
     content = (a.source / "content").resolve()
     builder = a.source / "tools" / "patch" / "build.py"
     logo = png_bytes(64, 64, PATCH_COLOR + (255,))
@@ -285,13 +262,13 @@ def main():
                SDL_AUDIODRIVER="dummy", MOPLI_TEST_UPDATE_URL=f"https://127.0.0.1:{port}",
                MOPLI_TEST_CA=str(srv / "ca.pem"), no_proxy="127.0.0.1", NO_PROXY="127.0.0.1")
     shot_env = dict(env, SDL_VIDEODRIVER="offscreen", MOPLI_WINDOW=SHOT_WINDOW, ASAN_OPTIONS="detect_leaks=0")
-    logo_at = (135, 187)  # the middle of the hub stand-in's mascot in a 270 x 480 window
+    logo_at = (17, 17)  # the middle of the top panel's mascot in the capture run's town map, 270 x 480
     try:
         # The packaged picture, before any patch.
         before = Game([a.game, "--hub-shots", f"--bot-out={shots / 'before'}"], shot_env)
         if before.finish() != 0:
             fail("the capture run before the patch failed")
-        packaged = png_pixel(shots / "before" / "hub.png", *logo_at)
+        packaged = png_pixel(shots / "before" / "hub_town.png", *logo_at)
 
         # Patch 3: the mascot picture, from a list of changed files.
         p3 = work / "content3"
@@ -319,7 +296,7 @@ def main():
         shot.expect(r"^\[updater\] base 2 \+ patch 3 loaded$")
         if shot.finish() != 0:
             fail("the capture run with the patch failed")
-        patched = png_pixel(shots / "after" / "hub.png", *logo_at)
+        patched = png_pixel(shots / "after" / "hub_town.png", *logo_at)
         note(f"mascot pixel: packaged {packaged}, patched {patched}")
         if distance(patched, PATCH_COLOR) > 30 or distance(packaged, PATCH_COLOR) < 60:
             fail("the hub does not show the patch's picture")

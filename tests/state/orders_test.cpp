@@ -262,6 +262,7 @@ TEST_F(Experience, GainingPaysEveryLevelReached) {
     XpGain up = s.gain_xp(15 * (level - 1) * (level + 4) - s.cleaner_xp);
     EXPECT_EQ(up.level, level);
     EXPECT_EQ(up.level_coins, coins) << level;
+    EXPECT_EQ(GameState::level_up_coins(level), coins) << level;
   }
   XpGain none = s.gain_xp(1);
   EXPECT_EQ(none.leveled, false);

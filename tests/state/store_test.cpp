@@ -319,6 +319,25 @@ TEST_F(Store, SettingsReachTheSoundEngineOnStartAndEverySave) {
   EXPECT_THAT(start().music_on, false);
 }
 
+// The comfort settings start off, each toggle flips only its own and saves it at once.
+TEST_F(Store, ComfortSettingsStartOffAndEachToggleIsSavedAtOnce) {
+  struct Case {
+    void (GameState::*toggle)();
+    bool GameState::*field;
+  };
+  const Case cases[] = {{&GameState::toggle_reduced_motion, &GameState::reduced_motion},
+                        {&GameState::toggle_large_text, &GameState::large_text},
+                        {&GameState::toggle_left_handed, &GameState::left_handed}};
+  for (const Case& c : cases) {
+    auto& s = start();
+    for (const Case& o : cases) EXPECT_FALSE(s.*o.field);
+    (s.*c.toggle)();
+    const GameState& r = start();
+    for (const Case& o : cases) EXPECT_EQ(r.*o.field, o.field == c.field);
+    fs::remove(r.SAVE_PATH);
+  }
+}
+
 TEST_F(Store, OneShotFlagIsWrittenAtOnceWithTheValuesOfTheLastSave) {
   auto& s = start();
   EXPECT_FALSE(s.seen("studio_hint"));

@@ -92,6 +92,22 @@ TEST(UIKitStyles, WeightsAndLabels) {
   EXPECT_EQ(icon->filter, Filter::Ignore);
 }
 
+// Larger text raises every small text of the factories to LARGE_TEXT and keeps larger ones.
+TEST(UIKitStyles, LargerTextRaisesSmallTextsOnly) {
+  bool large = false;
+  UIKit::large_text = [&] { return large; };
+  const std::pair<int, int> cases[] = {{15, 28}, {22, 28}, {28, 28}, {36, 36}};
+  for (auto [size, raised] : cases) {
+    large = false;
+    EXPECT_EQ(UIKit::label("x", size)->style().size, size);
+    large = true;
+    EXPECT_EQ(UIKit::label("x", size)->style().size, raised) << size;
+    EXPECT_EQ(UIKit::button("x", UIKit::GREEN, size)->caption().style().size, raised) << size;
+  }
+  UIKit::large_text = nullptr;
+  EXPECT_EQ(UIKit::label("x", 15)->style().size, 15);
+}
+
 TEST_F(Kit, LabelsAndButtonsShowTranslatedText) {
   EXPECT_EQ(UIKit::label("Dọn", 20)->shown_text(), "Clean");
   auto& b = put(UIKit::button("Dọn"));
