@@ -371,6 +371,18 @@ TEST_F(FirstMinutes, FromAnEmptySaveToTheFirstReward) {
   EXPECT_EQ(hub.model().sheet(), HubSheet::daily);
   EXPECT_TRUE(saved().hub_intro_done);
   shot("6_daily");
+
+  // The first reward: the day's visit gift, claimed from the daily sheet.
+  const int64_t coins_before = saved().coins;
+  Button* claim = hub.parts().daily.visit_claim;
+  ASSERT_NE(claim, nullptr);
+  ASSERT_FALSE(claim->disabled());
+  tap(*claim);
+  wait(1.5);
+  GameState rewarded = saved();
+  EXPECT_EQ(rewarded.visit_claimed, 1);
+  EXPECT_GT(rewarded.coins, coins_before);
+  shot("7_reward");
 }
 
 // A player with a star but no name (a save from before names): the hub asks first, the intro
