@@ -110,11 +110,23 @@ TEST_F(HubSmallShot, NameDialogThenTheIntroRingOnThePinAndOnATab) {
   };
   Image pin_step = shot("hub_intro_pin_en");
   EXPECT_TRUE(gold(pin_step, edge_point(*parts().intro_ring)));
-  tap(*parts().intro_next);
+  for (const char* tab : {"daily", "orders", "album", "shop"}) {
+    tap(*parts().intro_next);
+    settle();
+    Image tab_step = shot(std::string("hub_intro_") + tab + "_en");
+    EXPECT_TRUE(gold(tab_step, edge_point(*parts().intro_ring))) << tab;
+    EXPECT_TRUE(parts().intro_card->screen_rect().end().y < 1920) << tab;
+  }
+  tap(*parts().intro_next);  // "Start": the intro ends on the daily sheet
   settle();
-  Image tab_step = shot("hub_intro_daily_en");
-  EXPECT_TRUE(gold(tab_step, edge_point(*parts().intro_ring)));
-  EXPECT_TRUE(parts().intro_card->screen_rect().end().y < 1920);
+
+  // The rename form over the daily sheet: its darker dim, the current name, "Cancel".
+  NameDialog& rename = NameDialog::open(*parts().dialogs, services(), hub->safe(), false);
+  settle();
+  Image renaming = shot("hub_name_rename_en");
+  EXPECT_EQ(rename.parts().edit->text(), "Lan");
+  ASSERT_NE(rename.parts().cancel_btn, nullptr);
+  EXPECT_TRUE(cream(renaming, 360, 250));
 }
 
 }  // namespace
