@@ -166,11 +166,13 @@ void HubScreen::_on_leave(HubExit e) { tree()->change_screen(e == HubExit::game 
 // ---- Map ----
 
 void HubScreen::_build_map() {
-  auto& bg = add<Layer>();
-  bg.add<ColorBlock>(BACKGROUND).fill_parent();
+  // The flat background shows only without a map picture, which covers the whole screen:
+  // drawing both would fill every pixel twice.
+  map_tex_ = picture_texture("town_map");
+  if (!map_tex_) add<Layer>().add<ColorBlock>(BACKGROUND).fill_parent();
   parts_.map_layer = &add<Layer>();
   parts_.map_layer->name = "map_layer";
-  if ((map_tex_ = picture_texture("town_map"))) {
+  if (map_tex_) {
     parts_.map_pic = &parts_.map_layer->add<Picture>(map_tex_, Picture::Fit::Cover);
     parts_.map_pic->fill_parent();
   }
