@@ -1,64 +1,44 @@
 #pragma once
-// The hub headless in an app of its own, on a fresh save of a returning player with a starred
-// room, a few keepsakes and looks, so that entering opens nothing by itself.
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+// The hub headless for benchmarks, entered over the services of ScreenBench on the save of a
+// returning player (named, the intro seen, today's gift claimed, what's new seen), so that
+// entering opens nothing by itself. `prepare` sets up the rest of the state before entering;
+// by default a starred room, a few keepsakes and looks.
+#include <functional>
 #include <string>
 
-#include "audio/sfx.h"
 #include "hub/hub_entry.h"
 #include "hub/hub_screen.h"
-#include "platform/app.h"
-#include "platform/content.h"
 #include "platform/widgets/button.h"
-#include "state/game_state.h"
+#include "screen_bench_fixture.h"
+#include "ui/ui_kit.h"
 
 namespace mopli {
 
-struct HubBench {
-  std::string dir;
-  std::unique_ptr<App> app;
-  std::unique_ptr<Sfx> sound;
-  std::unique_ptr<GameState> gs;
+struct HubBench : ScreenBench {
   HubScreen* hub = nullptr;
 
-  explicit HubBench(std::filesystem::path parent = std::filesystem::temp_directory_path())
-      : dir((parent / "mopli_hub_bench").string()) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::filesystem::remove_all(dir);
-    content::init();
-    AppOptions opts;
-    opts.paced = false;  // frames as fast as they are made
-    app = std::make_unique<App>(opts);
-    app->init();
-    sound = std::make_unique<Sfx>(Sfx::Output::offline);
-    StateInputs in;
-    in.data_dir = dir;
-    in.local_date = [] { return std::string("2026-03-10"); };
-    in.unix_time = [] { return int64_t(1773144000); };
-    gs = std::make_unique<GameState>(std::move(in));
-    gs->player_name = "Lan";  // a player who has been here: nothing opens by itself
+  static void some_progress(GameState& gs) {
+    gs.stars["level01"] = 3;
+    gs.collection = {"col_key", "col_ticket", "col_button"};
+    gs.owned_skins = {"spray_sakura", "spray_ocean"};
+  }
+
+  explicit HubBench(const std::filesystem::path& parent = std::filesystem::temp_directory_path(),
+                    const std::function<void(GameState&)>& prepare = some_progress)
+      : ScreenBench("mopli_hub_bench", {}, parent) {
+    UIKit::translate = [this](const std::string& t) { return gs->T(t); };
+    gs->player_name = "Lan";
     gs->hub_intro_done = true;
     gs->set_seen(WHATS_NEW_FLAG);
     gs->set_seen("hub_2026-03-10");
     gs->visit_claimed = static_cast<int64_t>(gs->claimable_visit_rewards().size());
-    gs->stars["level01"] = 3;
-    gs->collection = {"col_key", "col_ticket", "col_button"};
-    gs->owned_skins = {"spray_sakura", "spray_ocean"};
-    app->tree().register_screen("scenes/hub", [this] {
-      return std::make_unique<HubScreen>(ScreenServices{*gs, *sound, *app});
-    });
-    app->tree().change_screen("scenes/hub");
-    app->step(App::FRAME_SEC);
-    hub = dynamic_cast<HubScreen*>(app->tree().current_screen());
+    prepare(*gs);
+    gs->story_seen = gs->story_unlocked();
+    app->tree().register_screen("scenes/hub", [this] { return std::make_unique<HubScreen>(services()); });
+    hub = &enter<HubScreen>("scenes/hub");
     app->step(App::FRAME_SEC);
   }
-  ~HubBench() {
-    app.reset();
-    std::filesystem::remove_all(dir);
-  }
+  ~HubBench() { UIKit::translate = nullptr; }
   Button* shop_button(const std::string& key) {
     for (auto& [k, b] : hub->parts().shop_buttons)
       if (k == key) return b;

@@ -2,8 +2,7 @@
 // rebuilding the board in place (its save included), and a steady frame with the board open.
 #include <benchmark/benchmark.h>
 
-#include "hub/hub_screen.h"
-#include "level_bench_fixture.h"
+#include "hub_bench_fixture.h"
 #include "platform/widgets/button.h"
 #include "ui/ui_kit.h"
 
@@ -11,28 +10,20 @@ using namespace mopli;
 
 namespace {
 
-// The level bench's app and state, with the hub entered over them.
-struct HubBench : LevelBench {
-  HubScreen* hub = nullptr;
+// A player at cleaner level 10 with three rooms starred and a few keepsakes: orders of up to
+// three zones with every bonus.
+void orders_progress(GameState& gs) {
+  for (const char* l : {"level01", "level02", "level04"}) gs.stars[l] = 2;
+  gs.cleaner_xp = 1890;
+  gs.collection = {"col_key", "col_stamp", "col_photo", "col_earring", "col_marble"};
+}
 
-  HubBench() : LevelBench("mopli_bench_hub_orders") {
-    UIKit::translate = [this](const std::string& t) { return gs->T(t); };
-    for (const char* l : {"level01", "level02", "level04"}) gs->stars[l] = 2;
-    gs->cleaner_xp = 1890;  // level 10: orders of up to three zones with every bonus
-    gs->collection = {"col_key", "col_stamp", "col_photo", "col_earring", "col_marble"};
-    app->tree().register_screen("scenes/hub", [this] {
-      return std::make_unique<HubScreen>(ScreenServices{*gs, *sound, *app});
-    });
-    app->tree().change_screen("scenes/hub");
-    app->step(App::FRAME_SEC);
-    hub = dynamic_cast<HubScreen*>(app->tree().current_screen());
-    app->step(App::FRAME_SEC);
-  }
-  ~HubBench() { UIKit::translate = nullptr; }
+struct OrdersBench : HubBench {
+  OrdersBench() : HubBench(std::filesystem::temp_directory_path(), orders_progress) {}
 };
 
 void open_to_first_frame(benchmark::State& state, HubSheet sheet) {
-  HubBench b;
+  OrdersBench b;
   for (auto _ : state) {
     b.hub->model().open(sheet);
     b.app->step(App::FRAME_SEC);
@@ -52,7 +43,7 @@ static void BM_StoryLetters_OpenToFirstFrame(benchmark::State& state) { open_to_
 BENCHMARK(BM_StoryLetters_OpenToFirstFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_OrdersBoard_SwapRebuildToFirstFrame(benchmark::State& state) {
-  HubBench b;
+  OrdersBench b;
   b.hub->model().open(HubSheet::orders);
   b.app->step(App::FRAME_SEC);
   for (auto _ : state) {
@@ -63,7 +54,7 @@ static void BM_OrdersBoard_SwapRebuildToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_OrdersBoard_SwapRebuildToFirstFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_OrdersBoard_SteadyFrame(benchmark::State& state) {
-  HubBench b;
+  OrdersBench b;
   b.hub->model().open(HubSheet::orders);
   for (int i = 0; i < 30; ++i) b.app->step(App::FRAME_SEC);
   for (auto _ : state) b.app->step(App::FRAME_SEC);

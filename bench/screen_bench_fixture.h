@@ -21,13 +21,16 @@ struct ScreenBench {
   std::unique_ptr<Sfx> sound;
   std::unique_ptr<GameState> gs;
 
-  explicit ScreenBench(const char* scratch, Switches switches = {})
-      : dir((std::filesystem::temp_directory_path() / scratch).string()) {
+  explicit ScreenBench(const char* scratch, Switches switches = {},
+                       const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+      : dir((parent / scratch).string()) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::filesystem::remove_all(dir);
     content::init();
-    app = std::make_unique<App>();
+    AppOptions opts;
+    opts.paced = false;  // frames as fast as they are made
+    app = std::make_unique<App>(opts);
     app->init();
     sound = std::make_unique<Sfx>(Sfx::Output::offline);
     StateInputs in;
