@@ -179,6 +179,7 @@ TEST(TutorialSteps, SkipsAnItemTheLevelLacks) {
   }
   EXPECT_TRUE(steps.holds());
   EXPECT_EQ(steps.finger().item, "");
+  gs.flush_saves();  // the writer is done with the folder before it goes
   std::filesystem::remove_all(dir);
 }
 
