@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "level/level_effects.h"
+#include "platform/widgets/widget.h"
+#include "ui/top_bar.h"
 #include "level_helpers.h"
 
 namespace mopli::test {
@@ -79,10 +81,17 @@ TEST_F(WetShot, SprayedTableReadsDarkerAndWetOnlyWhereItWasSprayed) {
         surface.push_back(l->rect);
         break;
       }
+  // The bars over the world change with the tool in hand; only the world is compared.
+  std::vector<Rect2> bars;
+  const Widget* over_world[] = {g.parts().toolbar, g.parts().top, g.parts().hint_panel};
+  for (const Widget* bar : over_world)
+    if (bar && bar->visible) bars.push_back(bar->screen_rect());
   int beside = 0, changed = 0;
   for (int y = 0; y < wet.h; y += 2)
     for (int x = 0; x < wet.w; x += 2) {
-      const Vec2 w = g.to_world({float(x), float(y)});
+      const Vec2 px{float(x), float(y)};
+      if (std::any_of(bars.begin(), bars.end(), [&](Rect2 r) { return r.has_point(px); })) continue;
+      const Vec2 w = g.to_world(px);
       bool reached = std::any_of(marks.begin(), marks.end(), [&](const WetMark* m) {
         return w.distance_to(m->position) < m->radius;
       });
