@@ -25,9 +25,6 @@ namespace {
 constexpr Color BACKGROUND = Color::hex(0xCFE3D2);
 constexpr Color LOCKED_FILL{0.97f, 0.95f, 0.91f, 0.96f};
 constexpr Color LOCKED_EDGE = Color::hex(0xD8CBB6);
-constexpr Color STUDIO_FILL = Color::hex(0xF3EEFF);
-constexpr Color STUDIO_EDGE = Color::hex(0xB9A3E3);
-constexpr Color STUDIO_INK = Color::hex(0x6B4FA0);
 constexpr Color BADGE = Color::hex(0xE86F5C);
 constexpr Color WHITE{1, 1, 1, 1};
 constexpr Vec2 PIN_PAD{40, 24}, PIN_MIN{200, 78}, STUDIO_PAD{28, 16};
@@ -242,7 +239,7 @@ void HubScreen::_place_studio_pin(Vec2 layer) {
   StudioPin sp = model_->studio_pin();
   auto& b = parts_.map_layer->add<Button>();
   b.name = "pin_studio";
-  style_all(b, sp.open ? UIKit::box(STUDIO_FILL, 26, STUDIO_EDGE, 4, true, {14, 8, 14, 8})
+  style_all(b, sp.open ? UIKit::box(UIKit::LAVENDER, 26, UIKit::LAVENDER_EDGE, 4, true, {14, 8, 14, 8})
                        : UIKit::box(LOCKED_FILL, 26, LOCKED_EDGE, 3, true, {14, 8, 14, 8}));
   auto& row = b.add<Row>(10);
   row.layout.h_align = row.layout.v_align = Align::Center;
@@ -251,7 +248,7 @@ void HubScreen::_place_studio_pin(Vec2 layer) {
   auto& col = row.add<Column>(0);
   col.layout.v_align = Align::Center;
   col.add(UIKit::label(sp.title, 24, sp.open ? UIKit::INK : UIKit::INK_SOFT, 3));
-  col.add(UIKit::label(sp.sub, 20, sp.open ? STUDIO_INK : UIKit::INK_SOFT, 2));
+  col.add(UIKit::label(sp.sub, 20, sp.open ? UIKit::LAVENDER_INK : UIKit::INK_SOFT, 2));
   Vec2 size = b.minimum_size() + STUDIO_PAD;
   Rect2 r = hub_map::place_pin(_map_point(sp.frac, layer), size, layer, safe_, hub_map::STUDIO_TOP);
   b.position = r.pos;
@@ -279,7 +276,7 @@ void HubScreen::_build_top() {
   auto& avatar = row.add<Button>();
   parts_.avatar = &avatar;
   avatar.name = "avatar";
-  style_all(avatar, UIKit::box(STUDIO_FILL, 39, STUDIO_EDGE, 3, false, {6, 6, 6, 6}));
+  style_all(avatar, UIKit::box(UIKit::LAVENDER, 39, UIKit::LAVENDER_EDGE, 3, false, {6, 6, 6, 6}));
   avatar.layout.min_size = {78, 78};
   avatar.layout.v_align = Align::Center;
   avatar.add(UIKit::icon(picture_texture("logo_mascot"), 60));

@@ -16,8 +16,6 @@ namespace {
 constexpr Color LEVEL_FILL = Color::hex(0xEAF4F1);
 constexpr Color BONUS_INK = Color::hex(0x8A5A12);
 constexpr Color SWAP = Color::hex(0xC9BBA5);
-constexpr Color RELAXED_FILL = Color::hex(0xF3EEFF);
-constexpr Color RELAXED_EDGE = Color::hex(0xB9A3E3);
 constexpr Color RELAXED_BTN = Color::hex(0x9C7BD1);
 constexpr float PORTRAIT_PX = 92, PANEL_ICON_PX = 84, RIBBON_H = 22;
 constexpr Vec2 TAKE_MIN{130, 64}, SWAP_MIN{130, 48};
@@ -59,7 +57,7 @@ void HubScreen::_open_orders() {
     _text_col(_card(content), "Chưa có đơn nào", "Dọn xong Phòng khách nhà bà Mai để nhận đơn đầu tiên.");
   for (const OrderCard& o : board.orders) _order_card(content, o);
 
-  Row& relaxed = tinted_card(content, RELAXED_FILL, RELAXED_EDGE);
+  Row& relaxed = tinted_card(content, UIKit::LAVENDER, UIKit::LAVENDER_EDGE);
   relaxed.add(UIKit::icon(picture_texture("logo_mascot"), PANEL_ICON_PX)).layout.v_align = Align::Center;
   _text_col(relaxed, "Dọn thư giãn",
             "Một căn phòng ngẫu nhiên. Không sao, không gợi ý, không đồng hồ. Chỉ có tiếng dọn dẹp.");

@@ -11,9 +11,6 @@ namespace mopli {
 
 namespace {
 
-constexpr Color HEAD_FILL = Color::hex(0xF3EEFF);
-constexpr Color HEAD_EDGE = Color::hex(0xB9A3E3);
-constexpr Color TITLE_INK = Color::hex(0x6B4FA0);
 constexpr Color XP_FILL = Color::hex(0xEAF4F1);
 constexpr Color REACHED_FILL = Color::hex(0xFFF4D6);
 constexpr Color UNREACHED_FILL = Color::hex(0xF1ECE6);
@@ -38,13 +35,13 @@ void HubScreen::_open_profile() {
   ProfileSheet p = ProfileSheetModel(sv_.state).sheet();
   Column& content = _sheet(HubModel::sheet_title(HubSheet::profile));
 
-  auto& head = panel(content, HEAD_FILL, HEAD_EDGE).add<Row>(14);
+  auto& head = panel(content, UIKit::LAVENDER, UIKit::LAVENDER_EDGE).add<Row>(14);
   head.add(UIKit::icon(picture_texture("logo_mascot"), 112)).layout.v_align = Align::Center;
   auto& who = head.add<Column>(2);
   who.layout.h_expand = true;
   who.layout.v_align = Align::Center;
   wrapped(who, p.name, 32, UIKit::INK, 3);
-  wrapped(who, p.title, 24, TITLE_INK, 2);
+  wrapped(who, p.title, 24, UIKit::LAVENDER_INK, 2);
   wrapped(who, p.level_text, 24, UIKit::TEAL_DARK, 3);
   _rename_btn(head, [this] { _open_profile(); });
 

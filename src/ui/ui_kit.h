@@ -39,6 +39,9 @@ class UIKit {
   static constexpr Color GOLD = Color::hex(0xF2C14E);         // claimable rewards, highlights
   static constexpr Color GOLD_DARK = Color::hex(0xC98F1E);    // prices and reward texts
   static constexpr Color PINK = Color::hex(0xE8A9A2);         // story and owner cards
+  static constexpr Color LAVENDER = Color::hex(0xF3EEFF);     // the player's own things: avatar, studio
+  static constexpr Color LAVENDER_EDGE = Color::hex(0xB9A3E3);
+  static constexpr Color LAVENDER_INK = Color::hex(0x6B4FA0);
   static constexpr Color SHADOW{0.35f, 0.25f, 0.15f, 0.16f};  // drop shadow of panels
   static constexpr Color CLEAR{0, 0, 0, 0};
   static constexpr Color OUTLINE{0.25f, 0.22f, 0.2f, 0.85f};  // default text outline
