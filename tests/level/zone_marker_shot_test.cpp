@@ -1,7 +1,7 @@
 // A finished zone's marker drawn by the GLES back end: the first room with its table cleaned,
 // in room mode. The picture goes to $MOPLI_SHOT_DIR for review; the check draws the frame
-// again with everything beneath the marker hidden and finds the disc under the tick unchanged,
-// while the room around it did change.
+// again with everything beneath the marker hidden (the sparkles of play left out of both) and
+// finds the disc under the tick unchanged, while the room around it did change.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,6 +34,11 @@ TEST_F(MarkerShot, TheDiscOfAFinishedZoneHidesWhatLiesBeneath) {
   const ZoneMarker& m = *g.parts().markers.at("table");
   ASSERT_NE(m.disc, nullptr);
   ASSERT_TRUE(m.disc->visible);
+  // The table's finishing sparkles fly over the markers by design, at random places; they are
+  // not what lies beneath, so both pictures leave them out.
+  for (const auto& n : g.parts().world->children())
+    if (n->name == "fx") n->visible = false;
+  step(1, 0.0);
   Image room = shot("marker_done_table");
 
   // The same frame (no time passes, so the pulse holds) with all of the world hidden but the
