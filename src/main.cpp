@@ -6,6 +6,7 @@
 
 #include "platform/app.h"
 #include "platform/content.h"
+#include "platform/gfx.h"
 #include "platform/http.h"
 #include "platform/switches.h"
 #include "platform/system.h"
@@ -14,6 +15,7 @@
 #include "platform/user_dir.h"
 #include "state/game_state.h"
 #include "ui/ui_kit.h"
+#include "startup/first_screen_pictures.h"
 #include "startup/game_screens.h"
 #include "startup/updater.h"
 
@@ -62,6 +64,12 @@ bool claim_data_folder() {
   return true;
 }
 
+// "--perf": how long a step of the start took.
+void log_span(const char* what, std::chrono::steady_clock::time_point from) {
+  const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - from;
+  std::printf("[perf] %s %.0f ms\n", what, ms.count());
+}
+
 // "--perf": the time from the start of the process to the first drawn frame of the first
 // screen after start-up (the name dialog on a first start, else the hub or a level).
 Task log_first_frame(SceneTree& tree, std::chrono::steady_clock::time_point t0) {
@@ -81,19 +89,23 @@ int main(int argc, char** argv) {
   if (!content::init(argv[0])) std::fprintf(stderr, "[app] no packaged content found\n");
   if (!claim_data_folder()) return 1;
   Updater updater(updater_config(sw));  // mounts the current patch before any content is read
-  App app(app_options(sw));
-  if (!app.init()) return 1;
-
-  app.per_frame.push_back([](double) { Http::poll(); });
   // The sound engine first, so that the store can hand it the saved settings.
   Sfx sound;
-  app.per_frame.push_back([&sound](double dt) { sound.process(dt); });
   StateInputs in{sw, user_dir::path(), sys::locale_language(), sys::local_date, sys::unix_time};
   GameState state(std::move(in), [&sound](bool sound_on, bool music_on, bool haptics_on) {
     sound.sound_on = sound_on;
     sound.set_music_on(music_on);
     sound.haptics_on = haptics_on;
   });
+  // Bringing up the window and its GL context takes the longest part of a start; the first
+  // screen's pictures decode on the worker pool meanwhile.
+  start_decoding_pictures(first_screen_pictures(state, sw));
+  App app(app_options(sw));
+  const auto t_window = std::chrono::steady_clock::now();
+  if (!app.init()) return 1;
+  if (sw.has("--perf")) log_span("window and GL context", t_window);
+  app.per_frame.push_back([](double) { Http::poll(); });
+  app.per_frame.push_back([&sound](double dt) { sound.process(dt); });
   ScreenServices services{state, sound, app};
   UIKit::translate = [&state](const std::string& s) { return state.T(s); };
 

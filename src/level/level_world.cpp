@@ -8,6 +8,7 @@
 
 #include "dirt/dirt_layer.h"
 #include "level/bg_extend.h"
+#include "level/level_pictures.h"
 #include "level/level_screen.h"
 #include "level/zone_marker.h"
 #include "state/game_state.h"
@@ -42,25 +43,7 @@ Rect2 LevelScreen::_room_rect() const {
 }
 
 // The room's pictures and the play interface's, decoded side by side before anything is built.
-void LevelScreen::_prefetch_pictures() {
-  const LevelDesc& desc = run_->desc();
-  std::vector<std::string> names{desc.background, "fx_soft", "fx_sparkle"};
-  auto add = [&names](const std::string& name) {
-    if (!name.empty()) names.push_back(name);
-  };
-  for (const LevelProp& p : desc.props) add(p.tex);
-  for (const LevelLayer& l : desc.layers) {
-    add(l.tex);
-    if (l.residue) add(l.residue->tex);
-  }
-  for (const LevelItem& it : desc.items) add(it.tex);
-  for (const LevelCollectible& c : desc.collectibles)
-    if (!c.under.empty()) add(c.id);
-  for (const LevelDrop& d : desc.drops) add(d.tex);
-  for (const LevelZone& z : desc.zones) add(z.icon.empty() ? "ui_ring" : z.icon);
-  for (Tool t : desc.tools) add(sv_.state.tool_icon(std::string(tool_id(t))));
-  prefetch_pictures(names);
-}
+void LevelScreen::_prefetch_pictures() { prefetch_pictures(level_picture_names(run_->desc(), sv_.state)); }
 
 void LevelScreen::_build_world() {
   const LevelDesc& desc = run_->desc();

@@ -80,45 +80,63 @@ std::unordered_map<std::string, TexturePtr>& picture_cache() {
   static std::unordered_map<std::string, TexturePtr> cache;
   return cache;
 }
+
+// Pictures handed to the worker pool and not collected yet; only the main loop touches this.
+std::unordered_map<std::string, std::future<Image>>& pictures_decoding() {
+  static std::unordered_map<std::string, std::future<Image>> decoding;
+  return decoding;
+}
+
+// Hands the decode of a picture neither cached nor decoding to the pool; a missing file is
+// cached as missing at once.
+void start_decode(const std::string& name) {
+  if (picture_cache().contains(name) || pictures_decoding().contains(name)) return;
+  const std::string path = picture_path(name);
+  auto bytes = content::read(path);  // the content archive stays on the main loop
+  if (!bytes) {
+    picture_cache()[name] = nullptr;
+    return;
+  }
+  pictures_decoding()[name] =
+      WorkerPool::shared().submit([bytes = std::move(*bytes), path] { return decode_image(bytes, path); });
+}
+
+// Waits for a picture's decode, if one runs, and caches it (uploaded at once when a GPU back
+// end runs).
+void collect_decode(const std::string& name) {
+  auto it = pictures_decoding().find(name);
+  if (it == pictures_decoding().end()) return;
+  TexturePtr t = Texture::from_image(it->second.get());
+  pictures_decoding().erase(it);
+  if (t && texture_uploader()) texture_uploader()(*t);
+  picture_cache()[name] = std::move(t);
+}
 }  // namespace
 
 TexturePtr picture_texture(std::string_view name) {
   auto& cache = picture_cache();
   std::string key(name);
+  collect_decode(key);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   TexturePtr t = Texture::from_image(load_picture(name));
   cache[key] = t;  // a missing picture is remembered as missing
   return t;
 }
 
-void prefetch_pictures(const std::vector<std::string>& names) {
-  auto& cache = picture_cache();
-  struct Decode {
-    std::string name;
-    std::future<Image> image;
-  };
-  std::vector<Decode> decodes;
-  for (const std::string& name : names) {
-    if (cache.contains(name)) continue;
-    const std::string path = picture_path(name);
-    auto bytes = content::read(path);  // the content archive stays on the main loop
-    if (!bytes) {
-      cache[name] = nullptr;
-      continue;
-    }
-    cache[name] = nullptr;  // taken: a name given twice is decoded once
-    decodes.push_back({name, WorkerPool::shared().submit([bytes = std::move(*bytes), path] {
-                         return decode_image(bytes, path);
-                       })});
-  }
-  for (Decode& d : decodes) {
-    TexturePtr t = Texture::from_image(d.image.get());
-    if (t && texture_uploader()) texture_uploader()(*t);
-    cache[d.name] = std::move(t);
-  }
+void start_decoding_pictures(const std::vector<std::string>& names) {
+  for (const std::string& name : names) start_decode(name);
 }
 
-void clear_picture_cache() { picture_cache().clear(); }
+void prefetch_pictures(const std::vector<std::string>& names) {
+  start_decoding_pictures(names);
+  for (const std::string& name : names) collect_decode(name);
+}
+
+void clear_picture_cache() {
+  for (auto& [name, decode] : pictures_decoding()) decode.wait();
+  pictures_decoding().clear();
+  picture_cache().clear();
+}
 
 ShaderPtr Shader::load(std::string_view name) {
   const std::string path = "shaders/" + std::string(name) + ".frag";

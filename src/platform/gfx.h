@@ -56,6 +56,10 @@ TexturePtr picture_texture(std::string_view name);
 // and caches each as it arrives (uploaded at once when a GPU back end runs), just as
 // picture_texture would one after another.
 void prefetch_pictures(const std::vector<std::string>& names);
+// Starts decoding the pictures not cached yet on the worker pool and returns at once; the
+// first use of each waits for its own decode only. The start-up hands over the first screen's
+// pictures this way before the window and its GL context come up.
+void start_decoding_pictures(const std::vector<std::string>& names);
 void clear_picture_cache();
 
 // A fragment shader from content/shaders/<name>.frag (GLSL ES 3.00). The shared vertex stage

@@ -1,5 +1,5 @@
-// Pictures decoded side by side ahead of a screen are what loading them one after another
-// gives: the same pixels, a missing picture remembered as missing, a refused one refused with
+// Pictures decoded side by side ahead of a screen, waited for at once or collected when first
+// used, are what loading them one after another gives: the same pixels, a missing picture remembered as missing, a refused one refused with
 // its line.
 #include <gtest/gtest.h>
 
@@ -22,17 +22,24 @@ TEST(PicturePrefetch, GivesWhatLoadingOneByOneGives) {
   ASSERT_TRUE(one_by_one[0] && one_by_one[1] && one_by_one[3] && one_by_one[5]);
   ASSERT_FALSE(one_by_one[2]);
 
-  clear_picture_cache();
-  prefetch_pictures(names);
-  for (size_t i = 0; i < names.size(); ++i) {
-    TexturePtr t = picture_texture(names[i]);
-    ASSERT_EQ(t == nullptr, one_by_one[i] == nullptr) << names[i];
-    if (!t) continue;
-    EXPECT_NE(t, one_by_one[i]) << names[i] << " was not decoded again";
-    EXPECT_EQ(t->width(), one_by_one[i]->width()) << names[i];
-    EXPECT_EQ(t->height(), one_by_one[i]->height()) << names[i];
-    EXPECT_EQ(t->pixels(), one_by_one[i]->pixels()) << names[i];
+  // Decoded side by side and waited for at once, or handed over and collected one by one
+  // when first used.
+  const std::vector<void (*)(const std::vector<std::string>&)> ahead = {prefetch_pictures, start_decoding_pictures};
+  for (auto load_ahead : ahead) {
+    clear_picture_cache();
+    load_ahead(names);
+    for (size_t i = 0; i < names.size(); ++i) {
+      TexturePtr t = picture_texture(names[i]);
+      ASSERT_EQ(t == nullptr, one_by_one[i] == nullptr) << names[i];
+      if (!t) continue;
+      EXPECT_NE(t, one_by_one[i]) << names[i] << " was not decoded again";
+      EXPECT_EQ(t->width(), one_by_one[i]->width()) << names[i];
+      EXPECT_EQ(t->height(), one_by_one[i]->height()) << names[i];
+      EXPECT_EQ(t->pixels(), one_by_one[i]->pixels()) << names[i];
+      EXPECT_EQ(picture_texture(names[i]), t) << names[i] << " was not cached";
+    }
   }
+  start_decoding_pictures(names);  // cleared while decoding: nothing is left half-made
 
   clear_picture_cache();
   const int side = max_picture_side();

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "level/level_format.h"
+#include "platform/content.h"
+#include "platform/gfx.h"
+#include "startup/first_screen_pictures.h"
 #include "state/game_state.h"
 
 namespace mopli {
@@ -101,6 +106,23 @@ TEST_F(Routing, TestOrderOfARoomOutsideEveryHouseComesFromBaMai) {
   EXPECT_EQ(task["cname"], "");
   EXPECT_EQ(task["level"], "attic99");
   EXPECT_EQ(task["zones"], Dict::array({"a"}));
+}
+
+// What start-up decodes while the window comes up is what the first screen draws: packaged
+// pictures of the level a run opens, or the town's for the hub and the name dialog.
+TEST_F(Routing, FirstScreenPicturesAreThoseItDraws) {
+  ASSERT_TRUE(content::init());
+  player(3, "Mây");
+  const std::vector<std::string> level = first_screen_pictures(*gs, Switches({"--bot", "--bot-level=level05"}));
+  const std::string room = read_level(gs->level_data("level05")).level.background;
+  EXPECT_NE(std::find(level.begin(), level.end(), room), level.end()) << room;
+  for (const std::string& name : level) EXPECT_NE(picture_texture(name), nullptr) << name;
+  EXPECT_GT(level.size(), 10u);
+
+  const std::vector<std::string> town = first_screen_pictures(*gs, Switches(std::vector<std::string>{}));
+  EXPECT_NE(std::find(town.begin(), town.end(), "town_map"), town.end());
+  EXPECT_TRUE(first_screen_pictures(*gs, Switches({"--bot", "--bot-level=attic99"})).empty());
+  clear_picture_cache();
 }
 
 }  // namespace
