@@ -50,6 +50,7 @@ void HubScreen::_open_album() {
 void HubScreen::_album_story_card(Column& content) {
   const AlbumStory prompt = album_prompt(sv_.state);
   Row& row = _card(content);
+  parts_.album_story_card = dynamic_cast<Widget*>(row.parent());
   auto& pic = row.add(UIKit::icon(nullptr, STORY_PICTURE));
   pic.layout.v_align = Align::Center;
   parts_.album_story_pic = &pic;
@@ -64,6 +65,7 @@ void HubScreen::_show_album_story(const std::string& id) {
   parts_.album_story_pic->texture = s.picture.empty() ? nullptr : picture_texture(s.picture);
   parts_.album_story_title->set_text(s.title);
   parts_.album_story_text->set_text(s.text);
+  _scroll_to_show(*parts_.album_story_card);
 }
 
 }  // namespace mopli

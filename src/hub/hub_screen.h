@@ -93,8 +93,9 @@ class HubScreen : public Node {
     ScrollArea* sheet_scroll = nullptr;
     Column* sheet_content = nullptr;
     std::vector<std::pair<std::string, Button*>> room_buttons;  // level id -> play button
-    // The album: a tile per collectible id, and the story card's picture and texts.
+    // The album: a tile per collectible id, and the story card, its picture and texts.
     std::vector<std::pair<std::string, Button*>> album_tiles;
+    Widget* album_story_card = nullptr;
     Picture* album_story_pic = nullptr;
     Label* album_story_title = nullptr;
     Label* album_story_text = nullptr;
@@ -167,6 +168,9 @@ class HubScreen : public Node {
   void _reopen(const std::function<void()>& builder, bool keep_scroll = true);
   // Sets the scroll offset of the sheet shown, two frames from now, if it is still shown.
   void _scroll_to_y(float y);
+  // Next frame, once the widget has its new size, glides the sheet shown the least way that
+  // brings the widget (a part of its list) into view; its top when it is taller than the view.
+  void _scroll_to_show(Widget& w);
   float _sheet_top() const;  // the panel's top edge: 1040 px over the bottom, 170 under the safe top
   void _on_resize();
   void _show_sheet();

@@ -26,6 +26,8 @@ constexpr float PANEL_SIDE = 10, PANEL_BOTTOM = 150, PANEL_TOP = 1040, PANEL_MIN
 constexpr float SLIDE_PX = 80;
 constexpr double SLIDE_SEC = 0.28, FADE_IN_SEC = 0.18;
 constexpr float TOAST_HALF_W = 300, TOAST_ABOVE_MIDDLE = 60;
+constexpr float SHOW_MARGIN = 16;  // kept between a widget scrolled into view and the view's edge
+constexpr double SHOW_GLIDE_SEC = 0.3;
 constexpr double TOAST_SEC = 2.4, TOAST_FADE_SEC = 0.4;
 
 }  // namespace
@@ -54,6 +56,7 @@ void HubScreen::_forget_sheet_parts() {
   parts_.intro_ring = parts_.intro_card = nullptr;
   parts_.intro_next = nullptr;
   parts_.album_tiles.clear();
+  parts_.album_story_card = nullptr;
   parts_.album_story_pic = nullptr;
   parts_.album_story_title = parts_.album_story_text = nullptr;
   parts_.shop_tabs.clear();
@@ -151,6 +154,42 @@ void HubScreen::_scroll_to_y(float y) {
         if (ScrollArea* s = self->parts_.sheet_scroll; s && self->sheet_gen_ == sheet)
           s->set_scroll_offset({s->scroll_offset().x, y});
       }(this, sheet_gen_, y),
+      this);
+}
+
+namespace {
+
+// The offset at which the list shows the widget: unchanged when it is in view already.
+float offset_showing(const ScrollArea& s, const Widget& w) {
+  const Rect2 view = s.screen_rect(), r = w.screen_rect();
+  const float scale = s.size.y > 0 ? view.size.y / s.size.y : 1;
+  const float above = (view.pos.y - r.pos.y) / scale + SHOW_MARGIN;
+  const float below = (r.end().y - view.end().y) / scale + SHOW_MARGIN;
+  float y = s.scroll_offset().y;
+  if (above > 0 || r.size.y / scale + 2 * SHOW_MARGIN > s.size.y) y -= above;
+  else if (below > 0) y += below;
+  return std::clamp(y, 0.0f, s.max_offset().y);
+}
+
+}  // namespace
+
+void HubScreen::_scroll_to_show(Widget& w) {
+  if (!parts_.sheet_scroll) return;
+  tree()->start(
+      [](HubScreen* self, uint64_t sheet, Widget* w) -> Task {
+        co_await next_frame();
+        auto shown = [&] { return self->sheet_gen_ == sheet ? self->parts_.sheet_scroll : nullptr; };
+        if (!shown()) co_return;
+        const float from = shown()->scroll_offset().y, to = offset_showing(*shown(), *w);
+        const double start = self->tree()->now_sec();
+        const double glide = self->sv_.state.reduced_motion ? 0 : SHOW_GLIDE_SEC;
+        while (ScrollArea* s = shown()) {
+          const double t = glide > 0 ? std::min(1.0, (self->tree()->now_sec() - start) / glide) : 1.0;
+          s->set_scroll_offset({0, lerp(from, to, ease_quad_out(float(t)))});
+          if (t >= 1) break;
+          co_await next_frame();
+        }
+      }(this, sheet_gen_, &w),
       this);
 }
 

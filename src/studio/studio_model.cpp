@@ -78,14 +78,18 @@ const StudioPiece* StudioModel::piece(const std::string& id) const {
 
 StudioPiece* StudioModel::_piece(const std::string& id) { return const_cast<StudioPiece*>(piece(id)); }
 
+Vec2 StudioModel::_piece_size(const StudioPiece& p) const {
+  const FurnitureEntry* f = find_entry(GameState::FURNITURE, p.id);
+  float h = f ? f->h * geo_.k * p.place.size : 0;
+  float aspect = aspect_(p.picture);
+  return {h * (aspect > 0 ? aspect : 1), h};
+}
+
 Rect2 StudioModel::piece_rect(const std::string& id) const {
   const StudioPiece* p = piece(id);
-  const FurnitureEntry* f = find_entry(GameState::FURNITURE, id);
-  if (!p || !f) return {};
-  float h = f->h * geo_.k * p->place.size;
-  float aspect = aspect_(p->picture);
-  Vec2 size{h * (aspect > 0 ? aspect : 1), h};
-  Vec2 centre = id == drag_id_ ? drag_centre_ : geo_.to_screen(p->place.frac);
+  if (!p) return {};
+  Vec2 size = _piece_size(*p);
+  Vec2 centre = id == drag_id_ ? drag_centre_ : geo_.keep_inside(geo_.to_screen(p->place.frac), size);
   return {centre - size * 0.5f, size};
 }
 
@@ -132,21 +136,23 @@ void StudioModel::select(const std::string& id) {
 bool StudioModel::press_piece(const std::string& id, Vec2 pointer) {
   if (!on_display(id)) return false;
   select(id);
-  drag_centre_ = geo_.to_screen(piece(id)->place.frac);
+  drag_centre_ = piece_rect(id).center();
   drag_off_ = drag_centre_ - pointer;
   drag_id_ = id;
   drag_moved_ = false;
   return true;
 }
 
-Vec2 StudioModel::_clamp_drag(Vec2 c) const {
+Vec2 StudioModel::_clamp_drag(Vec2 c, Vec2 size) const {
   Vec2 lo{DRAG_SIDE, DRAG_TOP + safe_.top}, hi{geo_.screen.x - DRAG_SIDE, geo_.screen.y - DRAG_BOTTOM - safe_.bottom};
-  return {std::clamp(c.x, lo.x, std::max(lo.x, hi.x)), std::clamp(c.y, lo.y, std::max(lo.y, hi.y))};
+  c = {std::clamp(c.x, lo.x, std::max(lo.x, hi.x)), std::clamp(c.y, lo.y, std::max(lo.y, hi.y))};
+  return geo_.keep_inside(c, size);
 }
 
 Vec2 StudioModel::drag_to(Vec2 pointer) {
-  if (drag_id_.empty()) return {};
-  drag_centre_ = _clamp_drag(pointer + drag_off_);
+  const StudioPiece* p = piece(drag_id_);
+  if (!p) return {};
+  drag_centre_ = _clamp_drag(pointer + drag_off_, _piece_size(*p));
   drag_moved_ = true;
   return drag_centre_;
 }

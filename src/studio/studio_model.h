@@ -67,7 +67,9 @@ class StudioModel : public Lifetime {
   const std::vector<StudioPiece>& pieces() const { return pieces_; }
   const StudioPiece* piece(const std::string& id) const;
   bool on_display(const std::string& id) const { return piece(id) != nullptr; }
-  // The piece's rectangle on the screen at its current centre (the drag's while dragged).
+  // The piece's rectangle on the screen at its current centre (the drag's while dragged),
+  // kept inside the part of the room that shows. The record keeps the place the player chose,
+  // so a piece moved in on a narrow screen stands at its own place again on a wider one.
   Rect2 piece_rect(const std::string& id) const;
   // Pieces back to front: floor pieces first, then by the bottom edge on the screen.
   std::vector<std::string> depth_order() const;
@@ -86,7 +88,7 @@ class StudioModel : public Lifetime {
   bool press_piece(const std::string& id, Vec2 pointer);
   // Moves the dragged piece: its centre is the pointer plus the offset at the press, kept 20
   // pixels inside the sides, 150 + top inset below the top and 200 + bottom inset above the
-  // bottom. Returns the centre.
+  // bottom, and the whole piece inside the screen. Returns the centre.
   Vec2 drag_to(Vec2 pointer);
   // Ends the drag and stores the place (unchanged when the piece did not move).
   void release();
@@ -138,7 +140,8 @@ class StudioModel : public Lifetime {
   void _enter();
   void _store(const StudioPiece& p);
   void _resize(int steps);
-  Vec2 _clamp_drag(Vec2 centre) const;
+  Vec2 _piece_size(const StudioPiece& p) const;
+  Vec2 _clamp_drag(Vec2 centre, Vec2 size) const;
   std::string _price(int64_t price) const;
   DrawerCard _card(std::string id, std::string name, std::string picture, bool in_use, bool owned, int64_t price,
                    CardCaptions captions) const;

@@ -38,6 +38,11 @@ Rect2 RoomGeometry::band(float y0, float y1) const {
   return {a, b - a};
 }
 
+Vec2 RoomGeometry::keep_inside(Vec2 centre, Vec2 size) const {
+  auto axis = [](float c, float half, float side) { return half * 2 >= side ? side / 2 : std::clamp(c, half, side - half); };
+  return {axis(centre.x, size.x / 2, screen.x), axis(centre.y, size.y / 2, screen.y)};
+}
+
 Placement default_placement(const FurnitureEntry& f) { return {f.pos, 1, false}; }
 
 Placement read_placement(const Dict& record, const FurnitureEntry& f) {

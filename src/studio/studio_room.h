@@ -29,6 +29,9 @@ struct RoomGeometry {
   Rect2 visible_fracs() const;
   // The screen band from room pixel y0 to y1, across the room's width.
   Rect2 band(float y0, float y1) const;
+  // The centre moved the least so that a piece of this size lies inside the part of the room
+  // that shows; a piece larger than it is centred on that side.
+  Vec2 keep_inside(Vec2 centre, Vec2 size) const;
 };
 
 struct Placement {
@@ -42,6 +45,7 @@ struct Placement {
 Placement default_placement(const FurnitureEntry& f);
 // A record read with defaults: an entry that is missing, not finite or of the wrong type takes
 // the default; the centre is clamped to the room and the size to FACTOR_MIN..FACTOR_MAX.
+// Where the piece shows depends on the screen as well: see RoomGeometry::keep_inside.
 Placement read_placement(const Dict& record, const FurnitureEntry& f);
 // Whether a record has exactly the four values of the right types, in range.
 bool well_formed(const Dict& record);

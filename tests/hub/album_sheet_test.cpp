@@ -7,6 +7,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/scroll_area.h"
 
 namespace mopli::test {
 namespace {
@@ -70,6 +71,38 @@ TEST_F(AlbumTest, TheAlbumTabShowsTheTilesAndATapTellsTheStory) {
   tap(found);
   EXPECT_EQ(parts().album_story_title->shown_text(), "Chìa khóa đồng");
   EXPECT_NE(parts().album_story_pic->texture, nullptr);
+}
+
+bool inside(const Rect2& r, const Rect2& view) {
+  return r.pos.y >= view.pos.y - 0.5f && r.end().y <= view.end().y + 0.5f;
+}
+
+// The story card lies below the grid, beyond the sheet's bottom: a tap brings it into view.
+TEST_F(AlbumTest, ATapScrollsTheStoryCardIntoView) {
+  gs->collection = {"col_key"};
+  enter();
+  model().press_tab(HubTab::album);
+  settle();
+  const ScrollArea& scroll = *parts().sheet_scroll;
+  ASSERT_FALSE(inside(parts().album_story_card->screen_rect(), scroll.screen_rect()));
+  tap(*parts().album_tiles[0].second);
+  settle();
+  EXPECT_EQ(parts().album_story_title->shown_text(), "Chìa khóa đồng");
+  EXPECT_TRUE(inside(parts().album_story_card->screen_rect(), scroll.screen_rect()));
+  const float shown_at = scroll.scroll_offset().y;
+  tap(*parts().album_tiles.back().second);  // the card is in view already: the list goes no further
+  settle();
+  EXPECT_EQ(parts().album_story_title->shown_text(), "Chưa tìm thấy");
+  EXPECT_LE(scroll.scroll_offset().y, shown_at);  // a shorter story makes the list a little shorter
+  EXPECT_TRUE(inside(parts().album_story_card->screen_rect(), scroll.screen_rect()));
+
+  model().close_sheet();
+  model().press_tab(HubTab::album);
+  settle();
+  tap(*parts().album_tiles[0].second);
+  model().close_sheet();  // closed before the glide starts: nothing is left to move
+  settle();
+  EXPECT_EQ(parts().sheet_scroll, nullptr);
 }
 
 }  // namespace

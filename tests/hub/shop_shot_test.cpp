@@ -72,8 +72,7 @@ class SheetShots : public HubShotTest {
     take("album_" + tag);
     for (auto& [id, tile] : parts().album_tiles)
       if (id == "col_ticket") tile->pressed.emit();
-    at(1e6f);
-    take("album_story_" + tag);
+    take("album_story_" + tag);  // the sheet has scrolled the story card into view by itself
     model().press_tab(HubTab::shop);
     take("shop_tools_" + tag);
     at(1e6f);

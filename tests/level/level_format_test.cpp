@@ -4,7 +4,10 @@
 
 #include <functional>
 
+#include "level/level_framing.h"
+#include "level/zone_marker.h"
 #include "platform/content.h"
+#include "platform/text.h"
 
 using namespace mopli;
 
@@ -405,4 +408,28 @@ TEST(LevelFormat, FirstLevelHasTheIdsTheTutorialAndProbeUse) {
     EXPECT_EQ(it->zone, "table") << id;
     EXPECT_EQ(it->target, target) << id;
   }
+}
+
+// The markers show as soon as the camera starts to leave a zone: the floor's marker, its ring
+// and its name must lie outside what the table's framing shows, or they appear over the table.
+TEST(LevelFormat, FirstLevelFloorMarkerLiesOutsideTheTableFraming) {
+  auto text = content::read("levels/level01.json");
+  ASSERT_TRUE(text);
+  const LevelDesc d = read_level(parse_json(*text)).level;
+  ASSERT_TRUE(d.zone("table") && d.zone("floor"));
+  const Vec2 screen{1080, 1920};
+  auto fit = framing::fit(screen, d.zone("table")->view, framing::TOP_H, framing::BOTTOM_H, d.world);
+  ASSERT_TRUE(fit);
+  const Vec2 half = screen * (0.5f / fit->zoom);
+  const Rect2 shown{fit->center - half, half * 2};
+  const Vec2 m = d.zone("floor")->marker;
+  const float ring = 96 * ZoneMarker::RING_SCALE / 2;  // the ring picture is 96 px across
+  TextStyle name;
+  name.size = 40;
+  name.weight = FontWeight::Black;
+  const float name_half = text_size(d.zone("floor")->name, name).x / 2;
+  EXPECT_FALSE(shown.intersects({m - Vec2{ring, ring}, {2 * ring, 2 * ring}})) << "the ring";
+  EXPECT_FALSE(shown.intersects({m + Vec2{-name_half, ZoneMarker::NAME_GAP}, {2 * name_half, ZoneMarker::NAME_BOX.y}}))
+      << "the name";
+  EXPECT_LE(m.y + ZoneMarker::NAME_GAP + ZoneMarker::NAME_BOX.y, d.world.y) << "the name inside the room";
 }

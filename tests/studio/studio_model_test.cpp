@@ -80,6 +80,8 @@ TEST_F(StudioModelTest, ADragFollowsTheFingerAndStopsAtTheEdges) {
   const Insets safe{0, 90, 0, 60};
   make_model({1080, 2400}, safe);
   const Vec2 start = centre("studio_sofa");
+  const Vec2 half = m->piece_rect("studio_sofa").size * 0.5f;
+  ASSERT_GT(half.x, 20);
   const Vec2 finger = start + Vec2{30, 40};
   ASSERT_TRUE(m->press_piece("studio_sofa", finger));
   EXPECT_EQ(m->selected(), "studio_sofa");
@@ -91,8 +93,8 @@ TEST_F(StudioModelTest, ADragFollowsTheFingerAndStopsAtTheEdges) {
   };
   const Case cases[] = {
       {finger + Vec2{5, 3}, start + Vec2{5, 3}},                 // follows exactly
-      {{-500, finger.y}, {20, start.y}},                         // 20 px inside the left side
-      {{5000, finger.y}, {1060, start.y}},                       // and the right
+      {{-500, finger.y}, {half.x, start.y}},                     // its left edge on the left side
+      {{5000, finger.y}, {1080 - half.x, start.y}},              // and its right edge on the right
       {{finger.x, -900}, {start.x, 150 + safe.top}},             // under the top bar
       {{finger.x, 9000}, {start.x, 2400 - 200 - safe.bottom}},   // above the bottom bars
   };
@@ -109,6 +111,41 @@ TEST_F(StudioModelTest, ADragFollowsTheFingerAndStopsAtTheEdges) {
   EXPECT_NEAR(stored.x, start.x, 0.01);
   EXPECT_NEAR(stored.y, 2400 - 260, 0.01);
   EXPECT_EQ(restart().studio["studio_sofa"], rec);  // saved at once
+}
+
+// Every piece at its own place, on every screen the game fits, lies whole inside the part of
+// the room that shows; the records keep the places, so a wider screen shows them as they were.
+TEST_F(StudioModelTest, EveryPieceShowsWholeOnEveryScreen) {
+  gs->furniture.clear();
+  for (const FurnitureEntry& f : GameState::FURNITURE) gs->furniture.emplace_back(f.id);
+  struct Case {
+    Vec2 view;
+    Insets safe;
+  };
+  const Case cases[] = {{{1080, 1920}, {}}, {{1080, 2400}, {0, 90, 0, 60}}, {{720, 1280}, {}}};
+  make_model();
+  ASSERT_EQ(m->pieces().size(), GameState::FURNITURE.size());
+  for (const Case& c : cases) {
+    m->set_view(c.view, c.safe);
+    for (const StudioPiece& p : m->pieces()) {
+      const Rect2 r = m->piece_rect(p.id);
+      EXPECT_GE(r.pos.x, -1e-3) << p.id << " @ " << c.view.y;
+      EXPECT_GE(r.pos.y, -1e-3) << p.id << " @ " << c.view.y;
+      EXPECT_LE(r.end().x, c.view.x + 1e-3) << p.id << " @ " << c.view.y;
+      EXPECT_LE(r.end().y, c.view.y + 1e-3) << p.id << " @ " << c.view.y;
+    }
+  }
+  // The lamp, moved in on the tall screen, is pressed where it shows and keeps its record.
+  m->set_view({1080, 2400}, {0, 90, 0, 60});
+  const Vec2 shown = centre("studio_lamp");
+  ASSERT_TRUE(m->press_piece("studio_lamp", shown));
+  EXPECT_EQ(centre("studio_lamp"), shown);  // no jump at the press
+  m->release();
+  EXPECT_EQ(*record("studio_lamp"), Dict::array({0.07f, 0.64f, 1.0, false}));
+  // Enlarged against the side, it grows inward.
+  m->select("studio_plant");
+  for (int i = 0; i < 5; ++i) m->enlarge();
+  EXPECT_LE(m->piece_rect("studio_plant").end().x, 1080 + 1e-3);
 }
 
 TEST_F(StudioModelTest, APressWithoutMovingSelectsAndKeepsThePlace) {

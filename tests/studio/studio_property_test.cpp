@@ -13,7 +13,18 @@ namespace {
 class StudioProperty : public StudioTest {
  protected:
   void check_room(const std::vector<std::string>& owned_before) {
+    const Vec2 screen = m->geometry().screen;
     for (const StudioPiece& p : m->pieces()) {
+      const Rect2 r = m->piece_rect(p.id);
+      for (int axis = 0; axis < 2; ++axis) {
+        const float lo = axis ? r.pos.y : r.pos.x, hi = axis ? r.end().y : r.end().x, side = axis ? screen.y : screen.x;
+        if (hi - lo <= side) {  // a piece that fits the screen shows whole
+          EXPECT_GE(lo, -1e-2) << p.id;
+          EXPECT_LE(hi, side + 1e-2) << p.id;
+        } else {
+          EXPECT_NEAR(lo + hi, side, 1e-2) << p.id;
+        }
+      }
       EXPECT_GE(p.place.frac.x, 0);
       EXPECT_LE(p.place.frac.x, 1);
       EXPECT_GE(p.place.frac.y, 0);

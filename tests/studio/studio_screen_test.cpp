@@ -27,7 +27,7 @@ TEST_F(StudioScreenTest, APieceFollowsTheFingerAndIsStoredOnRelease) {
   EXPECT_EQ(model().dragged(), "studio_sofa");
   EXPECT_EQ(parts().pieces.back().first, "studio_sofa");  // in front while dragged
   EXPECT_TRUE(parts().tools_bar->visible);
-  for (Vec2 d : {Vec2{4, 2}, Vec2{-120, -200}, Vec2{300, 50}}) {
+  for (Vec2 d : {Vec2{4, 2}, Vec2{-60, -200}, Vec2{300, 50}}) {
     move(finger + d);
     Vec2 drawn = sofa->position + sofa->size * 0.5f;
     EXPECT_NEAR(drawn.x, start.x + d.x, 0.01);
@@ -126,7 +126,10 @@ TEST_F(StudioScreenTest, PiecesKeepTheirPlaceWhenTheWindowChanges) {
   step();
   Rect2 r = model().piece_rect("studio_sofa");
   RoomGeometry g({1080, 2400});
-  EXPECT_NEAR(r.center().x, g.to_screen({0.36f, 0.72f}).x, 0.01);
+  // Its own place on the narrower view of the room would cut its left end off: it is moved
+  // in just enough, on the same floor line, and its record stays.
+  EXPECT_NEAR(r.pos.x, 0, 0.01);
+  EXPECT_NEAR(r.center().y, g.to_screen({0.36f, 0.72f}).y, 0.01);
   EXPECT_NEAR(studio->piece("studio_sofa")->position.x, r.pos.x, 0.01);
   EXPECT_NEAR(parts().floor->position.y + parts().floor->layout.min_size.y, 2400, 0.01);
   EXPECT_EQ(gs->studio, before);

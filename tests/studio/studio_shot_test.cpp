@@ -45,15 +45,26 @@ class StudioShots : public StudioShotTest {
       else EXPECT_GT(r.end().y, line) << p.id;
     }
   }
+  // Every piece shows whole on the screen, with its picture's own proportions.
+  void expect_inside() {
+    const Vec2 view = app->tree().visible_size();
+    for (const StudioPiece& p : model().pieces()) {
+      Rect2 r = model().piece_rect(p.id);
+      EXPECT_TRUE(r.pos.x >= -1e-3f && r.pos.y >= -1e-3f && r.end().x <= view.x + 1e-3f && r.end().y <= view.y + 1e-3f)
+          << p.id << " at " << r.pos.x << ", " << r.pos.y << " size " << r.size.x << " x " << r.size.y;
+    }
+  }
   // Shoots every view of the studio under a name prefix.
   void shoot_all(const std::string& prefix) {
     Vec2 view = app->tree().visible_size();
     Image start = shot(prefix + "_start");
     ASSERT_FALSE(start.empty());
     EXPECT_FALSE(cream(start, on_image(start, {view.x / 2, view.y * 0.3f}, view)));  // the wall, not a blank page
+    expect_inside();
 
     furnish("candy");
     expect_grounded();
+    expect_inside();
     shot(prefix + "_furnished_candy");
 
     model().select("studio_sofa");

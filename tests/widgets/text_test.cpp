@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/widgets/containers.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/text_layout.h"
@@ -38,6 +40,14 @@ TEST(TextLayout, WrapsAtSpacesAndLineBreaks) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(wrap_text(c.text, c.width, ten_per_char), c.lines) << c.text << " @ " << c.width;
+}
+
+TEST(TextLayout, ALineIsMeasuredWholeNotAsTheSumOfItsWords) {
+  // Fractional advances, truncated per measured piece, as a font's sizes are: "abc" measures
+  // 19 and " " 6, but "abc abc" 45, more than 19 + 6 + 19.
+  auto truncated = [](std::string_view s) { return std::floor(6.5f * float(s.size())); };
+  EXPECT_EQ(wrap_text("abc abc", 44, truncated), (Lines{"abc", "abc"}));
+  EXPECT_EQ(wrap_text("abc abc", 45, truncated), (Lines{"abc abc"}));
 }
 
 TEST(TextLayout, EllipsisKeepsTheLongestStartThatFits) {
@@ -134,6 +144,22 @@ TEST_F(Labels, WrappedAndEllipsisedLinesFitTheirWidth) {
   frame();
   EXPECT_EQ(wrapped.lines().size(), 1u);
   EXPECT_EQ(cut.lines()[0], "Phòng khách nhà bà Mai · Bàn uống nước");
+}
+
+TEST_F(Labels, EveryWrappedLineDrawsWithinTheLabelAtAnyWidth) {
+  TextStyle s;
+  s.size = 22;
+  auto& box = tree.root().add<Column>(0);
+  auto& l = box.add<Label>("Có thể nó đang nằm dưới một món đồ nào đó… Chìa khóa đồng của ông Phúc.", s);
+  l.set_wrap(true);
+  for (float width = 180; width <= 720; width += 7) {
+    box.layout.min_size.x = width;
+    frame();
+    ASSERT_FLOAT_EQ(l.size.x, width);
+    for (const auto& line : l.lines())
+      if (line.find(' ') != std::string::npos)  // a lone word wider than the label may overrun
+        EXPECT_LE(float(render_text(line, s).w), width) << line << " @ " << width;
+  }
 }
 
 TEST_F(Labels, TranslatorAppliesToEveryTextSet) {

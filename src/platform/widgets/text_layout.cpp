@@ -53,24 +53,20 @@ std::vector<size_t> cut_points(std::string_view s) {
 }
 
 std::vector<std::string> wrap_text(std::string_view text, float width, const MeasureFn& measure) {
-  // A line's width is the sum of its words and the spaces between them, so each word is
-  // measured once (words do not kern across a space).
-  const float space = measure(" ");
+  // Each candidate line is measured whole, as it will be drawn: the sum of its words' widths
+  // falls short of it, since every piece measured alone loses its advances' fractions.
   std::vector<std::string> lines;
   for (std::string_view para : split(text, '\n')) {
-    std::string line;
-    float line_w = 0;
+    std::string line, longer;
     for (std::string_view word : split(para, ' ')) {
       if (word.empty()) continue;
-      float w = measure(word);
-      if (!line.empty() && line_w + space + w <= width) {
-        line.append(" ").append(word);
-        line_w += space + w;
+      longer.assign(line).append(line.empty() ? "" : " ").append(word);
+      if (line.empty() || measure(longer) <= width) {
+        line.swap(longer);
         continue;
       }
-      if (!line.empty()) lines.push_back(std::move(line));
+      lines.push_back(std::move(line));
       line = word;
-      line_w = w;
     }
     lines.push_back(std::move(line));
   }
