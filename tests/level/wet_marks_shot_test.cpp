@@ -46,6 +46,11 @@ TEST_F(WetShot, SprayedTableReadsDarkerAndWetOnlyWhereItWasSprayed) {
   }
   run().release(to);
   step(int(0.9 / App::FRAME_SEC));  // the mist has gone, the marks stay
+  // A mist puff drawn long at random can still drift below the table; the bursts of play are
+  // not what is compared.
+  for (const auto& n : g.parts().world->children())
+    if (n->name == "fx") n->visible = false;
+  step(1, 0.0);
   Image wet = shot("wet_table_sprayed");
 
   std::vector<const WetMark*> marks;
