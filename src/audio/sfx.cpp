@@ -190,6 +190,7 @@ void Sfx::_step_filter(double dt_sec) {
   _cutoff = smooth(_cutoff, _cutoff_target, dt_sec, CUTOFF_TAU);
   _lpf.cutoff_hz = _cutoff;
   _mixer.set_bus_lowpass(_asmr_bus, _lpf);
+  _cutoff_target = CUTOFF_REST_HZ;  // not driven next frame: back to rest
 }
 
 void Sfx::buzz(int ms, double throttle) {

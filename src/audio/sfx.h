@@ -11,8 +11,10 @@
 //     is decoded a little ahead of playback, topped up by `process`;
 //   - `buzz` vibrates phones, throttled.
 // Tonal one-shots play straight to the main output; every other one-shot and every loop plays
-// on the "ASMR" bus through one shared low-pass filter whose cutoff follows the loops'
-// brightness. A missing file is skipped silently and not looked up again.
+// on the "ASMR" bus through one shared low-pass filter whose cutoff follows the brightness of
+// the loops driven in a frame, and glides back to CUTOFF_REST_HZ in a frame that drives none,
+// so the last stroke does not dull the item sounds after it. A missing file is skipped silently
+// and not looked up again.
 //
 // Settings come from the game state: it sets `sound_on` and `haptics_on` and calls
 // `set_music_on`. `process` must run once per frame on the main loop; `drive` and `duck` take
@@ -39,6 +41,7 @@ class Sfx {
   static constexpr double RELEASE = 0.09;  // s, ... while falling
   static constexpr double MUSIC_DB = -13.0;
   static constexpr double DUCK_DB = -9.0;  // "Music" bus volume at full ducking
+  static constexpr double CUTOFF_REST_HZ = 9000.0;  // the "ASMR" filter's cutoff with no loop driven
 
   // `device` plays through the sound device when one opens (else silently, one console line);
   // `offline` never opens one, and mixer().render pulls the sound instead.
@@ -49,7 +52,7 @@ class Sfx {
   // 0.97..1.03 on top). Dropped when sound is off, the file is missing or all POOL voices play.
   void play(std::string_view sound, double vol_db = 0.0, double pitch = 1.0);
   // Keeps the loop `name` sounding for this frame at `gain` (0..1), moving towards playback
-  // rate `pitch`, and sets the shared filter's target from `brightness` (0..1).
+  // rate `pitch`, and sets the shared filter's target for this frame from `brightness` (0..1).
   void drive(std::string_view name, double gain, double pitch = 1.0, double brightness = 1.0);
   // Lets every loop fall silent.
   void release_all();
@@ -125,9 +128,9 @@ class Sfx {
   std::map<std::string, int, std::less<>> _last_variant;
   std::map<std::string, Loop, std::less<>> _loops;
   int _asmr_bus = -1;
-  LowPass _lpf{9000.0, 0.6};
-  double _cutoff = 9000.0;
-  double _cutoff_target = 9000.0;
+  LowPass _lpf{CUTOFF_REST_HZ, 0.6};
+  double _cutoff = CUTOFF_REST_HZ;
+  double _cutoff_target = CUTOFF_REST_HZ;
   double _buzz_cd = 0.0;
 };
 

@@ -165,6 +165,35 @@ TEST(Mixer, ClippingGuardKeepsTheOutputInRangeAndQuietSignalsUntouched) {
   }
 }
 
+// A start fades in against clicks, except a one-shot's from its silent first frame: the ramp
+// would swallow the onset of a short tick.
+TEST(Mixer, OnlyAOneShotFromItsSilentStartSkipsTheFadeIn) {
+  std::vector<float> silent_start = constant(0.5, 0.1);
+  silent_start[0] = 0.0f;
+  struct Case {
+    const char* name;
+    std::vector<float> samples;
+    bool loop;
+    double from_sec;
+    double heard;  // share of the sound heard halfway through the ramp
+  };
+  const Case cases[] = {
+      {"one-shot from its silent start", silent_start, false, 0.0, 1.0},
+      {"one-shot starting loud", constant(0.5, 0.1), false, 0.0, 0.5},
+      {"one-shot from its middle", silent_start, false, 0.05, 0.5},
+      {"loop from its silent start", silent_start, true, 0.0, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mixer m;
+    Sound sound = Sound::from_samples(c.samples);
+    Voice v = voice_with(m, c.loop ? sound.looped() : sound);
+    v.play(c.from_sec);
+    auto out = m.render(RAMP);
+    EXPECT_NEAR(out[2 * (RAMP / 2)] / 0.5, c.heard, 0.01);
+  }
+}
+
 TEST(Mixer, VoicesAreLimitedAndAReleasedVoiceFadesOutAndFreesItsSlot) {
   Mixer m;
   std::vector<Voice> voices;

@@ -136,6 +136,41 @@ TEST_F(SfxTest, TonalSoundsSkipTheFilterAndJitterOthersDoNot) {
   EXPECT_GT(hi - lo, 0.02) << "the pitch is jittered";
 }
 
+// The filter follows the loops only while they are driven: a stroke's dark setting colours the
+// one-shots played during it, not the item sounds once the finger has stopped.
+TEST_F(SfxTest, FilterReturnsToRestOnceNoLoopIsDriven) {
+  folder.wav("pick_glass", sine(6000.0, 0.15, 0.25));
+  auto level_db = [](Sfx& s, bool driving) {
+    auto drive_dark = [&](int) {
+      if (driving) s.drive("dark_loop", 0.0, 1.0, 0.0);  // no such file: only darkens
+    };
+    s.play("pick_glass");
+    auto out = channel(run_frames(s, 8, drive_dark), 0, 480, 6000);
+    return to_db(tone_amplitude(out, frequency(out)) / 0.25);
+  };
+  Sfx fresh(Sfx::Output::offline);
+  const double rest = level_db(fresh, false);
+  EXPECT_NEAR(rest, 0.0, 1.0) << "6 kHz passes the filter at rest";
+
+  struct Case {
+    const char* name;
+    bool driving;
+    double below_lo_db, below_hi_db;  // how far under the rest level the one-shot sounds
+  };
+  for (Case c : {Case{"a loop driven dark throughout", true, 15.0, 40.0},
+                 Case{"ten frames after driving stopped", false, -0.3, 0.3}}) {
+    SCOPED_TRACE(c.name);
+    Sfx s(Sfx::Output::offline);
+    run_frames(s, 60, [&](int) { s.drive("dark_loop", 0.0, 1.0, 0.0); });
+    run_frames(s, 10, [&](int) {
+      if (c.driving) s.drive("dark_loop", 0.0, 1.0, 0.0);
+    });
+    double below = rest - level_db(s, c.driving);
+    EXPECT_GE(below, c.below_lo_db);
+    EXPECT_LE(below, c.below_hi_db);
+  }
+}
+
 TEST_F(SfxTest, BrightnessOpensTheFilterAbove5kHz) {
   folder.wav("noise_loop", noise(2.0, 0.5));
   auto energy_above_5k = [&](double brightness) {

@@ -5,7 +5,8 @@
     tools/sound/build.py tap crumb    only those names (and their variants)
 
 Each file is made from its own seeded generator, so a rebuild gives identical bytes.
-One-shots are levelled to a peak of PEAK_DB, loops to an RMS of LOOP_RMS_DB.
+Every file is levelled by loudness: to the RMS of its family (catalogue.FAMILY_RMS_DB), its
+rare high peaks limited to PEAK_LIMIT_DB.
 """
 import importlib
 import pathlib
@@ -22,9 +23,8 @@ import catalogue  # noqa: E402
 import dsp  # noqa: E402
 
 OUT = HERE.parent.parent / "content" / "assets" / "sfx"
-PEAK_DB = -6.0
-LOOP_RMS_DB = -24.0
-LOOP_PEAK_LIMIT_DB = -3.0
+PEAK_LIMIT_DB = -3.0
+MAX_LIMIT_DB = 6.0  # peaks are limited by at most this; a spikier sound is made quieter instead
 
 
 def _maker(path):
@@ -32,16 +32,11 @@ def _maker(path):
     return getattr(importlib.import_module(module), function)
 
 
-def render(name, variant, maker, arg):
+def render(name, variant, maker, arg, family):
     rng = np.random.default_rng([zlib.crc32(name.encode()), variant])
     x = np.asarray(_maker(maker)(rng, variant, arg), dtype=float)
-    if catalogue.is_loop(name):
-        x = dsp.to_rms(dsp.remove_dc(x, circular=True), LOOP_RMS_DB)
-        peak = np.max(np.abs(x))
-        if peak > dsp.db(LOOP_PEAK_LIMIT_DB):
-            x *= dsp.db(LOOP_PEAK_LIMIT_DB) / peak
-        return x
-    return dsp.to_peak(dsp.remove_dc(x), PEAK_DB)
+    loop = catalogue.is_loop(name)
+    return dsp.level(x, catalogue.FAMILY_RMS_DB[family], PEAK_LIMIT_DB, MAX_LIMIT_DB, circular=loop)
 
 
 def main(only):
@@ -53,11 +48,11 @@ def main(only):
         return 2
     start = time.time()
     count = 0
-    for name, variants, maker, arg in catalogue.SOUNDS:
+    for name, variants, maker, arg, family in catalogue.SOUNDS:
         if only and name not in only:
             continue
         for k, file_name in enumerate(catalogue.file_names(name, variants)):
-            dsp.write_wav(OUT / (file_name + ".wav"), render(name, k, maker, arg))
+            dsp.write_wav(OUT / (file_name + ".wav"), render(name, k, maker, arg, family))
             count += 1
     print("[sound] %d files in %.1f s -> %s" % (count, time.time() - start, OUT))
     return 0

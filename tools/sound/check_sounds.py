@@ -4,10 +4,12 @@ table. Exit status 1 when any file fails, or a file is missing or left over.
 
     tools/sound/check_sounds.py [content folder]
 
-Effects and loops (assets/sfx/*.wav): 16-bit PCM mono at 48 kHz; no clipping; no DC offset.
-One-shots peak near PEAK_DB, start at once from silence and end in silence. Loops sit near
-LOOP_RMS_DB and join end to start without a click: the differences across the seam are no larger
-than the signal's ordinary ones, and the level near the seam stays in its usual range.
+Effects and loops (assets/sfx/*.wav): 16-bit PCM mono at 48 kHz; peaks below CEILING_DB; no DC
+offset. Each file's RMS is within FAMILY_SPREAD_DB of the median of its family (catalogue.py),
+so the sounds of a family are equally loud. One-shots start at once from silence and end in
+silence. Loops sit at LOOP_RMS_DB and join end to start without a click: the differences across
+the seam are no larger than the signal's ordinary ones, and the level near the seam stays in its
+usual range.
 Music (assets/music/*.ogg): Ogg Vorbis at 48 kHz of at least the catalogue's length; with oggdec on
 the machine it is also decoded and its seam and levels are checked like a loop's.
 Plain Python (no numpy), so it runs wherever the tests run.
@@ -17,6 +19,7 @@ import math
 import os
 import pathlib
 import shutil
+import statistics
 import struct
 import subprocess
 import sys
@@ -27,10 +30,11 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import catalogue  # noqa: E402
 
 RATE = 48000              # the game's mixing rate: sounds at it need no resampling
-PEAK_DB = (-6.5, -5.5)
-LOOP_RMS_DB = (-25.0, -23.0)
+LOOP_RMS_DB = (-24.5, -23.5)
+FAMILY_SPREAD_DB = 6.0     # largest distance of a file's RMS from its family's median
 MUSIC_RMS_DB = (-30.0, -12.0)
-CEILING_DB = -1.0          # no sample above this: headroom, and no clipping
+CEILING_DB = -2.9          # no sample above this: the build limits peaks to -3 dBFS
+MUSIC_CEILING_DB = -1.0    # no music sample above this: headroom, and no clipping
 DC_LIMIT_DB = -50.0
 ONSET_MAX_S = 0.020        # a one-shot must be heard within this ...
 ONSET_DB = -30.0           # ... at this level below its peak
@@ -124,8 +128,6 @@ def check_wav(path, loop):
             seam, row["seam"] = seam_faults(x, rate)
             faults += seam
     else:
-        if not PEAK_DB[0] <= dbfs(peak) <= PEAK_DB[1]:
-            faults.append("peak %.1f dBFS outside %s" % (dbfs(peak), PEAK_DB))
         onset = next(i for i, v in enumerate(x) if abs(v) >= peak * 10 ** (ONSET_DB / 20))
         if onset > ONSET_MAX_S * rate:
             faults.append("starts late: %.0f ms" % (1000 * onset / rate))
@@ -168,8 +170,8 @@ def check_ogg(path):
         x, ch, rate, _ = read_wav(wav)
     peak, level = max(abs(v) for v in x), rms(x)
     row.update(peak=dbfs(peak), rms=dbfs(level), dc=dbfs(abs(sum(x) / len(x))))
-    if dbfs(peak) > CEILING_DB:
-        row["faults"].append("peak %.1f dBFS above %.1f" % (dbfs(peak), CEILING_DB))
+    if dbfs(peak) > MUSIC_CEILING_DB:
+        row["faults"].append("peak %.1f dBFS above %.1f" % (dbfs(peak), MUSIC_CEILING_DB))
     if not MUSIC_RMS_DB[0] <= dbfs(level) <= MUSIC_RMS_DB[1]:
         row["faults"].append("RMS %.1f dBFS outside %s" % (dbfs(level), MUSIC_RMS_DB))
     if row["dc"] > DC_LIMIT_DB:
@@ -180,12 +182,29 @@ def check_ogg(path):
 
 
 def expected_files():
-    """file name -> whether it is a loop, for every file the catalogue promises."""
+    """file name -> its family, for every file the catalogue promises."""
     files = {}
-    for name, variants, _, _ in catalogue.SOUNDS:
+    for name, variants, _, _, family in catalogue.SOUNDS:
         for f in catalogue.file_names(name, variants):
-            files[f + ".wav"] = catalogue.is_loop(name)
+            files[f + ".wav"] = family
     return files
+
+
+def family_levels(rows):
+    """Faults every file too far from its family's median RMS; one summary line per family."""
+    lines = []
+    for family in catalogue.FAMILY_RMS_DB:
+        mine = [r for _, kind, r in rows if kind == family and r.get("rms") is not None]
+        if not mine:
+            continue
+        median = statistics.median(r["rms"] for r in mine)
+        for r in mine:
+            if abs(r["rms"] - median) > FAMILY_SPREAD_DB:
+                r["faults"].append("RMS %+.1f dB from the %s median %.1f dBFS" % (r["rms"] - median, family, median))
+        low, high = min(r["rms"] for r in mine), max(r["rms"] for r in mine)
+        lines.append("[check_sounds] %-8s %3d files, median RMS %.1f dBFS, %+.1f..%+.1f dB around it (spread %.1f dB)"
+                     % (family, len(mine), median, low - median, high - median, high - low))
+    return lines
 
 
 def main(content):
@@ -197,23 +216,25 @@ def main(content):
         if f not in expected:
             rows.append((f, "extra", {"faults": ["not in the catalogue"]}))
         elif f not in present:
-            rows.append((f, "loop" if expected[f] else "shot", {"faults": ["missing"]}))
+            rows.append((f, expected[f], {"faults": ["missing"]}))
         else:
-            rows.append((f, "loop" if expected[f] else "shot", check_wav(sfx / f, expected[f])))
+            rows.append((f, expected[f], check_wav(sfx / f, catalogue.is_loop(f[:-len(".wav")]))))
     for name in catalogue.MUSIC:
         path = music / (name + ".ogg")
         rows.append((path.name, "music", check_ogg(path) if path.exists() else {"faults": ["missing"]}))
+    summary = family_levels(rows)
 
     def num(v, fmt):
         return fmt % v if v is not None else "-"
 
-    print("%-28s %-5s %7s %7s %7s %7s %6s  %s" % ("file", "kind", "sec", "peak", "rms", "dc", "seam", "result"))
+    print("%-28s %-7s %7s %7s %7s %7s %6s  %s" % ("file", "family", "sec", "peak", "rms", "dc", "seam", "result"))
     for f, kind, r in rows:
         verdict = "; ".join(r["faults"]) if r["faults"] else "ok" + (" (" + r["note"] + ")" if "note" in r else "")
         failed += bool(r["faults"])
-        print("%-28s %-5s %7s %7s %7s %7s %6s  %s" % (
+        print("%-28s %-7s %7s %7s %7s %7s %6s  %s" % (
             f, kind, num(r.get("seconds"), "%.2f"), num(r.get("peak"), "%.1f"), num(r.get("rms"), "%.1f"),
             num(r.get("dc"), "%.0f"), num(r.get("seam"), "%.2f"), verdict))
+    print("\n".join(summary))
     print("[check_sounds] %d files, %d failed" % (len(rows), failed))
     return 1 if failed else 0
 

@@ -211,12 +211,42 @@ def remove_dc(x, circular=False):
     return x - w * (np.mean(x) / np.mean(w))
 
 
-def to_peak(x, peak_db):
-    return x * (db(peak_db) / (np.max(np.abs(x)) + 1e-12))
+def peak_db(x):
+    return 20.0 * np.log10(np.max(np.abs(x)) + 1e-12)
 
 
-def to_rms(x, rms_db):
-    return x * (db(rms_db) / (np.sqrt(np.mean(x * x)) + 1e-12))
+def rms_db(x):
+    return 10.0 * np.log10(np.mean(x * x) + 1e-24)
+
+
+def to_rms(x, level_db):
+    return x * (db(level_db) / (np.sqrt(np.mean(x * x)) + 1e-12))
+
+
+def limit(x, ceiling_db, circular=False, window=0.002):
+    """Peak limiter: the gain each sample needs to stay within ceiling_db, held at its minimum
+    over `window` and smoothed over the same span, so the gain dips around a peak (never below
+    what any sample in reach needs) instead of bending the waveform. A loop's gain wraps round."""
+    need = np.minimum(1.0, db(ceiling_db) / np.maximum(np.abs(x), 1e-12))
+    if need.min() >= 1.0:
+        return x
+    half = samples(window) // 2
+    mode = "wrap" if circular else "edge"
+    held = np.lib.stride_tricks.sliding_window_view(np.pad(need, half, mode), 2 * half + 1).min(axis=1)
+    kernel = np.hanning(2 * half + 3)[1:-1]
+    gain = np.convolve(np.pad(held, half, mode), kernel / kernel.sum(), "valid")
+    return x * np.minimum(gain, need)
+
+
+def level(x, target_db, ceiling_db, max_limit_db, circular=False):
+    """Scales x, without its DC, to an RMS of target_db with its peaks limited to ceiling_db. Peaks
+    are limited by at most max_limit_db: a sound spikier than that is turned down as a whole
+    instead, and stays below target_db."""
+    x = remove_dc(x, circular)
+    target_db = min(target_db, ceiling_db + max_limit_db - (peak_db(x) - rms_db(x)))
+    for _ in range(4):  # limiting takes a little of the level and adds a little DC: redo both
+        x = limit(to_rms(remove_dc(x, circular), target_db), ceiling_db, circular)
+    return x
 
 
 def write_wav(path, x, channels=1):

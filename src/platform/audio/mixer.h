@@ -69,7 +69,9 @@ class Voice {
   // Playback rate: 1 is the sound's own speed and pitch, 2 an octave up.
   void set_rate(double rate);
   double rate() const;
-  // Starts (or restarts) from a position in seconds of the sound; nothing without a sound.
+  // Starts (or restarts) from a position in seconds of the sound; nothing without a sound. The
+  // start fades in over a few milliseconds, unless it is a sound that does not loop played from
+  // its silent first frame: such a one-shot is heard whole from its onset.
   void play(double from_sec = 0.0);
   void stop();
   // True from play until stop or until a sound that does not loop has played to its end.

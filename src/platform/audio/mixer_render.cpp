@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "platform/audio/mixer_state.h"
 
@@ -11,6 +13,16 @@ namespace mopli {
 using namespace mixer_detail;
 
 namespace {
+
+// A one-shot played from its first frame, where it is silent, cannot click: it starts at full
+// gain so that its onset is heard whole. Every other start fades in over the ramp.
+bool starts_in_silence(const Source& src, double frame) {
+  constexpr float SILENT = 1.0f / 1024.0f;  // -60 dBFS
+  if (!src.pcm || src.loop || frame != 0.0) return false;
+  const std::vector<float>& x = src.pcm->samples;
+  auto first = x.begin() + std::min<std::ptrdiff_t>(std::ssize(x), src.pcm->channels);
+  return std::all_of(x.begin(), first, [](float s) { return std::fabs(s) <= SILENT; });
+}
 
 // Takes the main loop's latest parameters for one voice.
 void apply_voice(VoiceMix& v, const VoiceParams& p) {
@@ -25,7 +37,7 @@ void apply_voice(VoiceMix& v, const VoiceParams& p) {
       v.run = p.ring_run;
       v.pos = v.src.ring ? static_cast<double>(v.run) : p.start_frame;
       if (v.src.ring) v.src.ring->release_below(v.run);
-      v.gain.jump(0.0f);  // every start fades in over the ramp, so no start clicks
+      v.gain.jump(starts_in_silence(v.src, v.pos) ? p.gain : 0.0f);
       v.gain.set(p.gain, RAMP_FRAMES);
       v.rate.jump(p.rate);
       return;
