@@ -26,7 +26,10 @@ class Routing : public ::testing::Test {
     dir = (fs::path(std::getenv("MOPLI_DATA_DIR")) / ("routing_" + std::to_string(getpid()))).string();
     fs::remove_all(dir);
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    gs.reset();  // the store's writer is done with the folder before it is removed
+    fs::remove_all(dir);
+  }
 
   // A store on a player with this progress; routing reads the switches it is given.
   const GameState& player(int stars, const char* name) {
