@@ -47,20 +47,27 @@ void Bot::entered() {
 
 void Bot::process(double) {
   if (!_measure) return;
+  // The result screen is opened by a routine, after this: the first frame that finds it is the
+  // one whose figures open the result's stage.
+  if (!_result_seen && g->parts().result) {
+    _result_seen = true;
+    _frames.begin_stage("result");
+  }
   if (_capture_frame) {  // the bot's own screenshot went into that frame: reported apart
     _capture_frame = false;
     return;
   }
   // The last frame's figures: this one is still being made.
   App& app = g->services().app;
-  _ft.push_back(static_cast<float>(app.last_frame_work_sec() * 1000.0));
+  _frames.add(static_cast<float>(app.last_frame_work_sec() * 1000.0));
   _od.push_back(static_cast<float>(app.renderer().stats().overdraw()));
 }
 
-std::string Bot::perf_report() const { return bot_plan::perf_report(_ft); }
+std::string Bot::perf_report() const { return _frames.summary(); }
 
 Task Bot::_run() {
   co_await seconds(1.2);
+  _frames.begin_stage("room");
   _measure = true;
   if (g->tutorial()) {
     co_await _shot("tutorial_hello");
@@ -71,6 +78,7 @@ Task Bot::_run() {
   }
   co_await _shot("room_start");
   for (const std::string& zone : order) co_await _do_zone(zone);
+  _frames.begin_stage("finish");
   if (g->tutorial()) {
     co_await _shot("tutorial_done");
     g->tutorial()->advance();
@@ -83,6 +91,7 @@ Task Bot::_run() {
 
   const GameState& gs = g->services().state;
   say("[perf] " + perf_report());
+  say("[perf] " + _frames.stage_report("result", RESULT_ENTRY_FRAMES));
   say("[perf] " + bot_plan::overdraw_report(_od));
   say("[perf] " + bot_plan::capture_report(_shot_ms));
   say("[bot] rework=" + std::to_string(run->rework) + " wrong_hits=" + std::to_string(run->wrong_hits) +
@@ -93,6 +102,7 @@ Task Bot::_run() {
 
 Task Bot::_do_zone(std::string zone_id) {
   say("[bot] zone " + zone_id);
+  _frames.begin_stage("zone " + zone_id);
   auto zone = run->zones().find(zone_id);
   if (zone == run->zones().end()) {
     say("[bot] zone " + zone_id + ": the level has no such zone; skipped");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/bot_plan.h"
 #include "level/tool.h"
 #include "platform/math2d.h"
 #include "platform/node.h"
@@ -39,10 +40,12 @@ class Bot : public Node {
   std::string out_dir;             // the capture directory
   std::vector<std::string> order;  // the zones to clean, in order
   int shot_n = 0;
-  std::vector<float> _ft;          // work of each measured frame, in milliseconds
+  static constexpr int RESULT_ENTRY_FRAMES = 3;  // reported one by one: the result's opening
+
+  bot_plan::FrameLog _frames;      // work of each measured frame and the stage it fell in
   std::vector<float> _od;          // overdraw of each measured frame (filled ÷ screen pixels)
   std::vector<float> _shot_ms;     // each screenshot's capture, in milliseconds
-  bool _capture_frame = false;     // the last frame held a capture: left out of _ft and _od
+  bool _capture_frame = false;     // the last frame held a capture: left out of _frames and _od
   bool _measure = false;
 
   Task _run();
@@ -62,6 +65,7 @@ class Bot : public Node {
   bool _residue_shot = false;  // the zone's residue shot has been taken
   bool _mug_shot = false;      // the lifted mug has been captured
   bool _started = false;
+  bool _result_seen = false;
 };
 
 }  // namespace mopli

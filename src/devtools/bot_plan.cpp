@@ -91,6 +91,36 @@ std::string perf_report(std::vector<float> ms) {
   return line;
 }
 
+void FrameLog::begin_stage(std::string stage) { stages_.push_back(std::move(stage)); }
+
+void FrameLog::add(float ms) {
+  if (stages_.empty()) stages_.emplace_back();
+  ms_.push_back(ms);
+  stage_of_.push_back(stages_.size() - 1);
+}
+
+std::string FrameLog::summary() const {
+  std::string line = perf_report(ms_);
+  if (ms_.empty()) return line;
+  size_t worst = static_cast<size_t>(std::max_element(ms_.begin(), ms_.end()) - ms_.begin());
+  size_t stage = stage_of_[worst];
+  size_t into = worst - static_cast<size_t>(std::find(stage_of_.begin(), stage_of_.end(), stage) - stage_of_.begin());
+  return line + " worst=frame " + std::to_string(worst) + " (" + stages_[stage] + " +" + std::to_string(into) + ")";
+}
+
+std::string FrameLog::stage_report(const std::string& stage, size_t n) const {
+  auto named = std::find(stages_.begin(), stages_.end(), stage);
+  auto first = std::find(stage_of_.begin(), stage_of_.end(), static_cast<size_t>(named - stages_.begin()));
+  if (named == stages_.end() || first == stage_of_.end()) return stage + ": no frames";
+  std::string line = stage + ":";
+  char v[32];
+  for (size_t i = static_cast<size_t>(first - stage_of_.begin()), end = std::min(ms_.size(), i + n); i < end; ++i) {
+    std::snprintf(v, sizeof v, " %.1f", static_cast<double>(ms_[i]));
+    line += v;
+  }
+  return line + " ms";
+}
+
 std::string overdraw_report(std::vector<float> ratios) {
   if (ratios.empty()) return "no frames";
   std::sort(ratios.begin(), ratios.end());

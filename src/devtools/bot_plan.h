@@ -1,7 +1,7 @@
 #pragma once
 // The auto-play bot's plans, worked out apart from any screen: the zone order, the scrubbing
-// path over a rectangle, the grid of spray taps, the screenshot names and the frame-time
-// and overdraw summaries.
+// path over a rectangle, the grid of spray taps, the screenshot names, the log of measured
+// frames and the frame-time and overdraw summaries.
 #include <string>
 #include <vector>
 
@@ -38,6 +38,27 @@ std::string shot_file(int n, const std::string& name);
 // "no frames". p95 is the duration at index floor(0.95 × count) of the sorted list.
 inline constexpr float HITCH_MS = 25;
 std::string perf_report(std::vector<float> ms);
+
+// The measured frames of a run: each frame's work in milliseconds and the stage of the run it
+// fell in ("zone table", "result"), so that a summary can say where the worst frame was.
+class FrameLog {
+ public:
+  // Frames added from now on belong to `stage`.
+  void begin_stage(std::string stage);
+  void add(float ms);
+  const std::vector<float>& ms() const { return ms_; }
+  // perf_report of every frame, then " worst=frame N (stage +k)": the longest frame, counted
+  // from 0, its stage and its place in the stage (+0 for the stage's first frame).
+  std::string summary() const;
+  // "<stage>: a b c ms": the n frames from the stage's first frame on, or "<stage>: no frames"
+  // when it has none.
+  std::string stage_report(const std::string& stage, size_t n) const;
+
+ private:
+  std::vector<float> ms_;
+  std::vector<size_t> stage_of_;      // per frame, an index into stages_
+  std::vector<std::string> stages_;   // in the order they began
+};
 // "overdraw p95=.. max=..": screen pixels filled per frame over the screen's area, or "no frames".
 std::string overdraw_report(std::vector<float> ratios);
 // "captures=.. avg=..ms max=..ms" over the durations of the bot's own screenshots, or

@@ -39,6 +39,7 @@ class CursorSprite;
 class DropTarget;
 class Label;
 class ResultScreen;
+struct ResultContext;
 class ToolButton;
 class TopBar;
 class Widget;
@@ -196,6 +197,9 @@ class LevelScreen : public Node {
 
   // ---- Finish (level_finish.cpp) ----
   Task _finish_run();
+  void _prepare_result();
+  ResultRecord _result_guess() const;
+  ResultContext _result_context();
   void _show_result(ResultRecord rec);
 
   ScreenServices sv_;

@@ -77,6 +77,20 @@ Label& centred(Label& l, bool wrap = true) {
 
 std::string num(int64_t v) { return std::to_string(v); }
 
+// Full runs and orders end with a word from someone: the order's customer, else the room's owner.
+bool has_owner_row(const ResultContext& ctx, const ResultRecord& rec) {
+  return rec.order || ctx.run_mode == RunMode::full;
+}
+std::string face_of(const ResultContext& ctx, const ResultRecord& rec) {
+  return rec.order ? text_at(ctx.task, "customer", ctx.owner) : ctx.owner;
+}
+
+// The event pill's icon: the current event's first collectible, else a star.
+std::string event_icon(const std::string& event) {
+  const EventEntry* e = find_entry(GameState::EVENTS, event);
+  return e && !e->rewards[0].collectible.empty() ? std::string(e->rewards[0].collectible) : "star";
+}
+
 }  // namespace
 
 ResultScreen::ResultScreen(ResultContext ctx, ResultRecord rec, ScreenServices sv)
@@ -93,6 +107,15 @@ ResultScreen::ResultScreen(ResultContext ctx, ResultRecord rec, ScreenServices s
   // Hidden until laid out, then popped in.
   panel->modulate.a = 0;
   ribbon->modulate.a = 0;
+}
+
+std::vector<std::string> ResultScreen::pictures(const ResultContext& ctx, const ResultRecord& rec,
+                                                const GameState& gs) {
+  std::vector<std::string> names{"fx_soft", "star", "fx_sparkle", "coin", "logo_mascot"};
+  if (has_owner_row(ctx, rec)) names.push_back(face_of(ctx, rec));
+  names.insert(names.end(), rec.found.begin(), rec.found.end());
+  if (std::string ev = gs.current_event(); !ev.empty()) names.push_back(event_icon(ev));
+  return names;
 }
 
 BoxStyle ResultScreen::_ribbon_style() {
@@ -182,15 +205,14 @@ void ResultScreen::_add_subtitle(Column& col) {
 }
 
 void ResultScreen::_add_owner_row(Column& col) {
-  if (!rec_.order && ctx_.run_mode != RunMode::full) return;
-  std::string face_name = ctx_.owner, line = ctx_.thanks;
+  if (!has_owner_row(ctx_, rec_)) return;
+  std::string line = ctx_.thanks;
   if (rec_.order) {
-    face_name = text_at(ctx_.task, "customer", ctx_.owner);
     int64_t n = static_cast<int64_t>(GameState::ORDER_THANKS.size());
     int64_t k = ((int_at(ctx_.task, "thanks", 0) % n) + n) % n;
     line = std::string(GameState::ORDER_THANKS[static_cast<size_t>(k)]);
   }
-  TexturePtr face = picture_texture(face_name);
+  TexturePtr face = picture_texture(face_of(ctx_, rec_));
   if (!face) return;
   auto& row = col.add<Row>(0);
   row.name = "owner_row";
@@ -260,11 +282,9 @@ void ResultScreen::_add_rewards(Column& col) {
   pill("logo_mascot", fill_text(gs_.T("+%d KN · Cấp %d"), {num(res.xp), num(res.level)}), TEAL_TONE);
   if (res.leveled)
     pill("coin", fill_text(gs_.T("Lên cấp %d! +%d xu"), {num(res.level), num(res.level_coins)}), ORANGE_TONE);
-  if (std::string ev = gs_.current_event(); !ev.empty()) {
-    const EventEntry* e = find_entry(GameState::EVENTS, ev);
-    std::string icon = e && !e->rewards[0].collectible.empty() ? std::string(e->rewards[0].collectible) : "star";
-    _reward_pill(row, picture_texture(icon), gs_.T("Sự kiện +1"), BLUE_TONE.bg, BLUE_TONE.border, BLUE_TONE.ink);
-  }
+  if (std::string ev = gs_.current_event(); !ev.empty())
+    _reward_pill(row, picture_texture(event_icon(ev)), gs_.T("Sự kiện +1"), BLUE_TONE.bg, BLUE_TONE.border,
+                 BLUE_TONE.ink);
   pill("star", fill_text(gs_.T("Tuần này: %d khu"), {num(gs_.week_zones())}), GREEN_TONE);
 }
 
@@ -332,7 +352,7 @@ void ResultScreen::entered() {
   tree()->start(
       [](ResultScreen* s) -> Task {
         co_await next_frame();
-        s->_lay_out();
+        s->lay_out_for(s->tree()->visible_size());
         s->_pop_in(*s->panel, s->layout_scale);
         s->_pop_in(*s->ribbon, 1);
       }(this),
@@ -340,7 +360,7 @@ void ResultScreen::entered() {
   // A new screen size (a turned or unfolded phone) places the card again.
   tree()->size_changed.connect(
       [this] {
-        if (laid_out) _lay_out();
+        if (laid_out) lay_out_for(tree()->visible_size());
       },
       this);
   _animate_criteria();
@@ -353,8 +373,7 @@ void ResultScreen::update(double /*dt_sec*/) {
   coin_label->set_text("+" + num(v));
 }
 
-void ResultScreen::_lay_out() {
-  Vec2 vs = tree()->visible_size();
+void ResultScreen::lay_out_for(Vec2 vs) {
   float pw = std::min(PANEL_W, vs.x - 30);
   panel->layout.min_size.x = pw;
   float ph = panel->minimum_size().y;

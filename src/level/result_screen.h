@@ -49,6 +49,9 @@ class ResultScreen : public ColorBlock {
 
   ResultScreen(ResultContext ctx, ResultRecord rec, ScreenServices sv);
 
+  // The packaged pictures the screen shows for this run and record.
+  static std::vector<std::string> pictures(const ResultContext& ctx, const ResultRecord& rec, const GameState& gs);
+
   // One criterion of a full run: its column, star and glow, and whether it is lit.
   struct Criterion {
     Widget* column = nullptr;
@@ -84,6 +87,8 @@ class ResultScreen : public ColorBlock {
   static BoxStyle _ribbon_style();
 
   void entered() override;
+  // Fits the card to a screen of this size (done by itself once shown, and on a new size).
+  void lay_out_for(Vec2 screen);
 
  protected:
   void update(double dt_sec) override;
@@ -100,7 +105,6 @@ class ResultScreen : public ColorBlock {
   void _add_buttons(Column& col);
   Button& _main_button(Column& col, const std::string& text);
   Button& _secondary_button(Column& col, const std::string& text);
-  void _lay_out();
   void _pop_in(Widget& w, float sc);
   void _animate_criteria();
 

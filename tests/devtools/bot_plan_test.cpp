@@ -87,5 +87,27 @@ TEST(BotPerf, SummaryOfTheRecordedFrames) {
   EXPECT_EQ(capture_report({60.0f, 118.0f, 70.0f}), "captures=3 avg=82.7ms max=118.0ms");
 }
 
+TEST(BotPerf, TheFrameLogNamesTheWorstFrameAndReportsAStage) {
+  FrameLog log;
+  EXPECT_EQ(log.summary(), "no frames");
+  EXPECT_EQ(log.stage_report("result", 3), "result: no frames");
+  log.begin_stage("zone table");
+  for (float ms : {1.0f, 9.5f, 2.0f}) log.add(ms);
+  log.begin_stage("finish");  // a stage without frames
+  log.begin_stage("result");
+  for (float ms : {7.25f, 12.0f, 0.5f, 0.5f}) log.add(ms);
+  log.begin_stage("zone table");  // a name used again begins a stage of its own
+  log.add(30.0f);
+  EXPECT_EQ(log.summary(), "frames=8 avg=7.8ms p95=30.0ms max=30.0ms hitches(>25ms)=1 worst=frame 7 (zone table +0)");
+  log.add(2.0f);
+  log.add(40.0f);  // the worst frame now comes later in its stage
+  EXPECT_NE(log.summary().find(" worst=frame 9 (zone table +2)"), std::string::npos) << log.summary();
+  EXPECT_EQ(log.stage_report("result", 3), "result: 7.2 12.0 0.5 ms");
+  // The frames from the stage's first frame on, past its end when n asks for more.
+  EXPECT_EQ(log.stage_report("zone table", 5), "zone table: 1.0 9.5 2.0 7.2 12.0 ms");
+  EXPECT_EQ(log.stage_report("finish", 2), "finish: no frames");
+  EXPECT_EQ(log.stage_report("result", 99), "result: 7.2 12.0 0.5 0.5 30.0 2.0 40.0 ms");
+}
+
 }  // namespace
 }  // namespace mopli::bot_plan

@@ -1,10 +1,12 @@
 // The result screen: what each run mode shows (title, greeting, criteria stars, subtitle,
 // owner row, pills, buttons), the coin count-up, scaling to fit a short screen, the
-// before-and-after view with its divider, and the confetti.
+// before-and-after view with its divider, the confetti, and the preparation that readies its
+// pictures and texts ahead of it.
 #include <gmock/gmock.h>
 
 #include "level/before_after.h"
 #include "level/confetti.h"
+#include "level/result_prep.h"
 #include "level/result_screen.h"
 #include "level_helpers.h"
 #include "platform/input.h"
@@ -326,6 +328,79 @@ TEST_F(Result, ConfettiFallsInSixColoursAndFadesAtTheEnd) {
   size_t left_over = 0;
   for (const auto& n : r.children()) left_over += dynamic_cast<Confetti*>(n.get()) != nullptr;
   EXPECT_EQ(left_over, 0u);
+}
+
+void collect(Node& n, std::vector<Picture*>& pictures, std::vector<Label*>& labels, const Node* skip) {
+  if (!n.visible || &n == skip) return;
+  if (auto* p = dynamic_cast<Picture*>(&n)) pictures.push_back(p);
+  if (auto* l = dynamic_cast<Label*>(&n)) labels.push_back(l);
+  for (const auto& c : n.children()) collect(*c, pictures, labels, skip);
+}
+
+// Prepared with the record it then shows, the screen finds every packaged picture it shows
+// among the prepared ones, and every line of its texts already drawn by the preparation.
+TEST_F(Result, ThePreparationReadiesEveryPictureAndTextTheScreenShows) {
+  gs->player_name = "Lan";
+  auto picture = [] {
+    std::vector<uint8_t> px(64 * 48 * 4, 200);
+    return Texture::from_bytes(64, 48, PixelFormat::RGBA8, px.data());
+  };
+  ResultRecord full = record();
+  full.found = {"col_photo"};
+  full.before = picture();
+  full.after = picture();
+  ResultContext order_ctx = full_ctx();
+  order_ctx.run_mode = RunMode::order;
+  order_ctx.task = {{"customer", "npc_baker"}, {"thanks", 4}, {"bonus", "speed"}, {"bonus_coins", 50}};
+  ResultRecord ord = record({.xp = 60, .level = 3, .leveled = true, .level_coins = 120});
+  ord.order = ord.ok = ord.bonus_ok = true;
+  ResultContext daily_ctx = full_ctx();
+  daily_ctx.run_mode = RunMode::daily;
+  daily_ctx.task = {{"id", "tidy"}, {"kind", "tidy"}, {"title", "Thử thách: Khu cao"}};
+  ResultRecord daily = record();
+  daily.daily = true;
+  const struct {
+    const char* name;
+    ResultContext ctx;
+    ResultRecord rec;
+    Vec2 screen;
+  } cases[] = {
+      {"full, with a find and pictures", full_ctx(), full, {1080, 1920}},
+      {"order with a level-up, short screen", order_ctx, ord, {1080, 1100}},
+      {"daily challenge failed", daily_ctx, daily, {1080, 1920}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app->tree().set_visible_size(c.screen);
+    ResultPrep prep(c.ctx, c.rec, ScreenServices{*gs, *sound, *app}, c.screen);
+    int steps = 1;
+    while (prep.step()) ASSERT_LT(++steps, 100);
+    EXPECT_FALSE(prep.step());
+
+    ResultScreen& r = show(c.ctx, c.rec);
+    step();  // the card is laid out
+    std::vector<TexturePtr> prepared;
+    for (const std::string& name : ResultScreen::pictures(c.ctx, c.rec, *gs)) prepared.push_back(picture_texture(name));
+    std::vector<Picture*> pictures;
+    std::vector<Label*> labels;
+    collect(r, pictures, labels, r.view);  // the view shows the run's own pictures
+    ASSERT_FALSE(pictures.empty());
+    for (Picture* p : pictures) {
+      if (p->texture) {
+        EXPECT_THAT(prepared, Contains(p->texture));
+      }
+    }
+    EXPECT_EQ(r.view != nullptr, c.rec.before != nullptr);
+    if (r.view) collect(*r.view, pictures, labels, nullptr);
+    size_t lines = 0;
+    for (Label* l : labels)
+      for (const std::string& line : l->lines()) {
+        if (line.empty()) continue;
+        ++lines;
+        EXPECT_THAT(prep.texts(), Contains(text_texture(line, l->style()))) << line;
+      }
+    EXPECT_GT(lines, 6u);
+  }
 }
 
 TEST_F(Result, ButtonsSetTheNextRequestOrSheetBeforeLeading) {
