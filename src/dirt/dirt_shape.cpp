@@ -33,6 +33,7 @@ double frac(double x) { return x - std::floor(x); }
 
 double pixel_channel(const Texture& pic, int x, int y, int c) {
   int bpp = bytes_per_pixel(pic.format());
+  if (c == 3 && x >= 0 && y >= 0 && x < pic.width() && y < pic.height()) return pic.alpha_at(x, y) / 255.0;
   const auto& px = pic.pixels();
   size_t at = (static_cast<size_t>(y) * pic.width() + x) * bpp;
   if (at + bpp > px.size()) return 0.0;

@@ -28,11 +28,24 @@ class Texture {
   ~Texture();
 
   // Replaces the pixels (same size and format). Uploaded at most once a frame, at draw time.
+  // The pixels become the texture's own: it no longer drops them.
   void update(const uint8_t* data);
   int width() const { return w_; }
   int height() const { return h_; }
   PixelFormat format() const { return fmt_; }
-  const std::vector<uint8_t>& pixels() const { return data_; }
+  size_t byte_size() const;
+  // The CPU pixels; a dropped copy is made again first (see make_droppable).
+  const std::vector<uint8_t>& pixels() const;
+  // Alpha of a pixel (0..255; 255 without an alpha channel), readable without the CPU copy.
+  uint8_t alpha_at(int x, int y) const;
+
+  // A texture whose pixels can be made again (a packaged picture from its file, a line of text
+  // by drawing it) drops its CPU copy once it has been drawn, keeping only its alpha plane
+  // (none when opaque) when keep_alpha is set. remake must give a picture of the same size.
+  void make_droppable(std::function<Image()> remake, bool keep_alpha);
+  // Drops the CPU copy of a droppable texture; others keep theirs.
+  void drop_pixels();
+  bool holds_pixels() const { return !data_.empty(); }
 
   bool repeat = false;  // texture coordinates wrap instead of clamping
   bool linear = true;   // linear filtering; false gives nearest
@@ -45,16 +58,26 @@ class Texture {
  private:
   int w_ = 0, h_ = 0;
   PixelFormat fmt_ = PixelFormat::RGBA8;
-  std::vector<uint8_t> data_;
+  mutable std::vector<uint8_t> data_;
+  std::function<Image()> remake_;
+  bool keep_alpha_ = false;
+  std::vector<uint8_t> alpha_;  // kept while the copy is dropped; empty when opaque
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
 // A packaged picture as a texture, by name (assets/img/<name>.png), loaded once and cached;
-// nullptr when the picture is missing. Its CPU pixels stay readable through pixels().
+// nullptr when the picture is missing. It is droppable: once drawn (or prefetched) it keeps
+// only its alpha plane on the CPU, and pixels() decodes its file again.
 TexturePtr picture_texture(std::string_view name);
+// The cache keeps the pictures that nobody else holds up to this many bytes of pixels (about
+// a room, its props and the town map), dropping the least recently asked for first; a picture still
+// held is never dropped, whatever the total.
+inline constexpr size_t PICTURE_CACHE_BUDGET = size_t{32} << 20;
+// Bytes of pixels of the pictures in the cache, held or not.
+size_t picture_cache_bytes();
 // Loads the pictures not cached yet, decoding them side by side on the shared worker pool,
-// and caches each as it arrives (uploaded at once when a GPU back end runs), just as
-// picture_texture would one after another.
+// and caches each as it arrives (uploaded at once when a GPU back end runs, and its CPU copy
+// dropped), just as picture_texture would one after another.
 void prefetch_pictures(const std::vector<std::string>& names);
 // Starts decoding the pictures not cached yet on the worker pool and returns at once; the
 // first use of each waits for its own decode only. The start-up hands over the first screen's

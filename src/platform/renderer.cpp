@@ -32,7 +32,17 @@ namespace {
 class NullRenderer : public Renderer {
  public:
   bool is_null() const override { return true; }
-  void draw(const DrawList& dl, Vec2 logical, int, int, Color) override { count(dl, logical); }
+  // Nothing is drawn: once in a frame, a droppable texture's CPU copy has no use left, as
+  // after an upload.
+  void draw(const DrawList& dl, Vec2 logical, int, int, Color) override {
+    count(dl, logical);
+    for (const DrawCmd& c : dl.cmds()) {
+      if (c.texture) c.texture->drop_pixels();
+      if (!c.material) continue;
+      for (const auto& [name, value] : c.material->params)
+        if (auto* t = std::get_if<TexturePtr>(&value); t && *t) (*t)->drop_pixels();
+    }
+  }
   Image capture() override { return {}; }
 };
 }  // namespace

@@ -231,6 +231,7 @@ class GlRenderer : public Renderer {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), fmt[f], GL_UNSIGNED_BYTE, t.pixels().data());
       t.dirty = false;
     }
+    t.drop_pixels();  // the GPU holds the picture now; a droppable one is made again if needed
     GLint filter = t.linear ? GL_LINEAR : GL_NEAREST;
     GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

@@ -305,8 +305,8 @@ TexturePtr text_texture(std::string_view utf8, const TextStyle& style) {
     lru.splice(lru.begin(), lru, it->second);
     return it->second->second;
   }
-  Image img = render_text(utf8, style);
-  TexturePtr t = img.empty() ? nullptr : Texture::from_image(img);
+  TexturePtr t = Texture::from_image(render_text(utf8, style));
+  if (t) t->make_droppable([text = std::string(utf8), style] { return render_text(text, style); }, false);
   lru.emplace_front(key, t);
   index[key] = lru.begin();
   if (lru.size() > 512) {

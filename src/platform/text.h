@@ -39,7 +39,8 @@ float line_height(const TextStyle& style);
 float line_advance(const TextStyle& style);
 // One line of text drawn into a picture of text_size(); empty for empty text.
 Image render_text(std::string_view utf8, const TextStyle& style);
-// The same as a texture, cached by text and style (labels redraw every frame without cost).
+// The same as a texture, cached by text and style (labels redraw every frame without cost);
+// it drops its CPU copy once drawn and draws the text again when it is uploaded again.
 TexturePtr text_texture(std::string_view utf8, const TextStyle& style);
 
 }  // namespace mopli

@@ -46,6 +46,24 @@ TEST(DirtShape, FlatNoiseLeavesTheRaggedEdgeAtHalfItsWidthAndGapsByCoverage) {
   }
 }
 
+TEST(DirtShape, ReadsADroppedPictureAsItWasAlphaWithoutDecodingAgain) {
+  // A packaged picture keeps only its alpha once drawn; the fill and the clip read alpha, the
+  // noise reads red, which makes the picture again.
+  Image img{5, 3, {}};
+  for (int i = 0; i < 15; ++i) img.rgba.insert(img.rgba.end(), {uint8_t(i * 17), 7, 9, uint8_t(255 - i * 13)});
+  TexturePtr pic = Texture::from_image(img);
+  int remade = 0;
+  pic->make_droppable([&] { return ++remade, img; }, true);
+  pic->drop_pixels();
+  ASSERT_FALSE(pic->holds_pixels());
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) EXPECT_DOUBLE_EQ(pixel_channel(*pic, x, y, 3), img.at(x, y)[3] / 255.0) << x << y;
+  EXPECT_EQ(remade, 0);
+  EXPECT_DOUBLE_EQ(pixel_channel(*pic, 4, 2, 0), 14 * 17 / 255.0);
+  EXPECT_DOUBLE_EQ(noise_at(pic.get(), 0.7, 0.5), 8 * 17 / 255.0);  // the centre of pixel (3, 1)
+  EXPECT_EQ(remade, 1);
+}
+
 TEST_F(DirtTest, ShapeRepeatsWithTheNoisePeriods) {
   // The torn edge uses periods of 220 and 90 world pixels (together 1980), the gaps 420 and 140
   // (together 420): moving that far along a side gives the same shape, a shorter move does not.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/content.h"
 #include "platform/offscreen.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
@@ -90,24 +91,36 @@ TEST(DrawShot, ShaderWithTwoTexturesAndVietnameseLabel) {
 }
 
 TEST(DrawShot, CachedTexturesSurviveANewContext) {
-  // The text cache keeps its textures across apps; each new GL context must upload them again,
-  // or a stale id draws an empty (black) texture where the glyphs should be.
+  // The text and picture caches keep their textures across apps, without their CPU copies once
+  // uploaded; each new GL context must upload them again, made again from the text or the
+  // file, or a stale id draws an empty (black) texture where the glyphs should be.
+  ASSERT_TRUE(content::init());
   TextStyle style;
   style.size = 120;
   style.weight = FontWeight::Black;
+  const Image noise = load_picture("noise");
+  TexturePtr picture = picture_texture("noise");
+  ASSERT_TRUE(picture && !noise.empty());
   for (int run = 0; run < 2; ++run) {
     auto root = std::make_unique<Node>();
     root->add<ColorRect>(Vec2{1080, 1920}, Color::hex(0xFFFFFF));
     if (run == 0) root->add<Sprite>(text_texture("first", style)).position = {100, 600};
     auto& word = root->add<Sprite>(text_texture("Mopli", style));
     word.position = {100, 100};
+    root->add<Sprite>(picture).position = {600, 1000};
     const Vec2 size = word.size;  // the tree is gone after rendering
     Image img = render_offscreen(std::move(root), 1080, 1920);
     ASSERT_FALSE(img.empty());
+    EXPECT_FALSE(picture->holds_pixels()) << "run " << run << ": the CPU copy outlived the upload";
+    EXPECT_FALSE(text_texture("Mopli", style)->holds_pixels()) << "run " << run;
     int ink = 0, area = 0;
     for (int y = 100; y < 100 + int(size.y); ++y)
       for (int x = 100; x < 100 + int(size.x); ++x, ++area) ink += px(img, x, y)[0] < 128 ? 1 : 0;
     EXPECT_GT(ink, area / 10) << "run " << run;
     EXPECT_LT(ink, area * 6 / 10) << "run " << run << ": a solid box, not glyphs";
+    int off = 0;
+    for (int y = 0; y < noise.h; y += 5)
+      for (int x = 0; x < noise.w; x += 5) off += std::abs(px(img, 600 + x, 1000 + y)[0] - noise.at(x, y)[0]) > 2;
+    EXPECT_EQ(off, 0) << "run " << run << ": the picture is not drawn as its file";
   }
 }
