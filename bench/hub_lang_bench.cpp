@@ -55,6 +55,7 @@ void BM_HubLanguageSwitch(benchmark::State& state) {
   }
   UIKit::translate = nullptr;
   app.reset();
+  gs.flush_saves();  // the store's writer is done with the folder before it is removed
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HubLanguageSwitch)->Unit(benchmark::kMillisecond);

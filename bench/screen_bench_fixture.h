@@ -42,6 +42,7 @@ struct ScreenBench {
   }
   ~ScreenBench() {
     app.reset();
+    gs.reset();  // the store's writer is done with the folder before it is removed
     std::filesystem::remove_all(dir);
   }
   ScreenServices services() { return {*gs, *sound, *app}; }
