@@ -1,5 +1,5 @@
 // The hub headless: entering it to its first frame, opening the house sheet to its first
-// frame, and a steady frame on the map.
+// frame, and a steady frame on the map, with the share of the screen each draws over.
 #include <benchmark/benchmark.h>
 
 #include "hub_bench_fixture.h"
@@ -24,6 +24,8 @@ void BM_HubHouseSheet_ToFirstFrame(benchmark::State& state) {
     b.hub->model().press_pin("mai");
     b.app->step(App::FRAME_SEC);
   }
+  b.app->step(0.5);  // the sheet at rest
+  state.counters["overdraw"] = b.app->renderer().stats().overdraw();
 }
 BENCHMARK(BM_HubHouseSheet_ToFirstFrame)->Unit(benchmark::kMillisecond);
 
@@ -31,6 +33,7 @@ void BM_HubMap_SteadyFrame(benchmark::State& state) {
   HubBench b;
   b.app->step(0.5);
   for (auto _ : state) b.app->step(App::FRAME_SEC);
+  state.counters["overdraw"] = b.app->renderer().stats().overdraw();
 }
 BENCHMARK(BM_HubMap_SteadyFrame)->Unit(benchmark::kMicrosecond);
 

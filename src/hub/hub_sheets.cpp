@@ -24,6 +24,7 @@ constexpr Color TOAST_EDGE{1, 1, 1, 0.25f};
 constexpr float DIM_BOTTOM = 132;  // the navigation bar's top edge, over the safe bottom
 constexpr float PANEL_SIDE = 10, PANEL_BOTTOM = 150, PANEL_TOP = 1040, PANEL_MIN_TOP = 170;
 constexpr float SLIDE_PX = 80;
+constexpr float PANEL_RADIUS = 40, PANEL_EDGE = 4;
 constexpr double SLIDE_SEC = 0.28, FADE_IN_SEC = 0.18;
 constexpr float TOAST_HALF_W = 300, TOAST_ABOVE_MIDDLE = 60;
 constexpr float SHOW_MARGIN = 16;  // kept between a widget scrolled into view and the view's edge
@@ -78,11 +79,13 @@ Column& HubScreen::_sheet(const std::string& title) {
   dim.pointer_down.connect([this](Vec2) { model_->close_sheet(); }, this);
   parts_.sheet_dim = &dim;
 
-  auto& panel = root.add<Panel>(UIKit::box(UIKit::CREAM, 40, UIKit::BORDER, 4, true, {22, 18, 22, 18}));
+  auto& panel = root.add<Panel>(UIKit::box(UIKit::CREAM, PANEL_RADIUS, UIKit::BORDER, PANEL_EDGE, true, {22, 18, 22, 18}));
   panel.name = "sheet";
   const float top = _sheet_top(), bottom = -(PANEL_BOTTOM + safe_.bottom);
   panel.anchor({0, 0, 1, 1}, {PANEL_SIDE, top, -PANEL_SIDE, bottom});
   parts_.sheet_panel = &panel;
+  dim.cut_out = &panel;  // the dim is not drawn under the opaque sheet
+  dim.cut_inset = {PANEL_EDGE, PANEL_RADIUS};
   auto& col = panel.add<Column>(12);
   auto& head = col.add<Row>(12);
   parts_.sheet_title = &head.add(UIKit::label(title, 36, UIKit::INK, 3));

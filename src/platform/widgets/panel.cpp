@@ -40,6 +40,23 @@ void Panel::layout_children() {
 
 void Panel::paint(Painter& p) { box_.paint(p, {{}, size}, style_); }
 
+void ColorBlock::paint(Painter& p) {
+  const bool cut = cut_out && cut_out->is_visible_in_tree() && cut_out->modulate.a >= 1.0f;
+  if (!cut) {
+    p.quad({{}, size}, nullptr, color);
+    return;
+  }
+  // The sibling's rectangle in the block's own coordinates, kept inside the block.
+  const Vec2 at = cut_out->position - position;
+  const float x0 = std::clamp(at.x + cut_inset.x, 0.0f, size.x);
+  const float x1 = std::clamp(at.x + cut_out->size.x - cut_inset.x, x0, size.x);
+  const float y0 = std::clamp(at.y + cut_inset.y, 0.0f, size.y);
+  const float y1 = std::clamp(at.y + cut_out->size.y - cut_inset.y, y0, size.y);
+  const Rect2 around[] = {{0, 0, size.x, y0}, {0, y1, size.x, size.y - y1}, {0, y0, x0, y1 - y0}, {x1, y0, size.x - x1, y1 - y0}};
+  for (const Rect2& r : around)
+    if (r.size.x > 0 && r.size.y > 0) p.quad(r, nullptr, color);
+}
+
 Layer::Layer() {
   filter = Filter::Ignore;
   fill_parent();

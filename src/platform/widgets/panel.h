@@ -35,9 +35,15 @@ class ColorBlock : public Widget {
   ColorBlock() = default;
   explicit ColorBlock(Color c) : color(c) {}
   Color color;
+  // A sibling drawn in front whose rectangle the block leaves undrawn while that sibling shows
+  // fully opaque: a dimmer under a sheet then fills only what the sheet leaves in view.
+  // `cut_inset` of its sides (x) and of its top and bottom (y) stay drawn, under soft edges and
+  // rounded corners.
+  const Widget* cut_out = nullptr;
+  Vec2 cut_inset;
 
  protected:
-  void paint(Painter& p) override { p.quad({{}, size}, nullptr, color); }
+  void paint(Painter& p) override;
 };
 
 class Layer : public Widget {
