@@ -263,6 +263,11 @@ TEST_F(Result, CroppingKeepsTheMiddleAtTheAspect) {
     const uint8_t* first = cut->pixels().data();
     EXPECT_EQ(first[0] + 256 * first[1], c.top);
     EXPECT_EQ(first[2] + 256 * first[3], c.left);
+    // Once uploaded the cut lets its copy go, and makes the same pixels again when asked.
+    const std::vector<uint8_t> kept = cut->pixels();
+    cut->drop_pixels();
+    EXPECT_FALSE(cut->holds_pixels());
+    EXPECT_EQ(cut->pixels(), kept);
   }
   EXPECT_EQ(crop_picture(nullptr, 1), nullptr);
 }
