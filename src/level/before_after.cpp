@@ -44,17 +44,6 @@ std::unique_ptr<Panel> tag(const std::string& text) {
   return p;
 }
 
-// The rows of a picture's window, in the picture's own format.
-std::vector<uint8_t> cut(const Texture& picture, int left, int top, int cw, int ch) {
-  const int w = picture.width(), bpp = bytes_per_pixel(picture.format());
-  const std::vector<uint8_t>& src = picture.pixels();
-  std::vector<uint8_t> out(static_cast<size_t>(cw) * ch * bpp);
-  for (int y = 0; y < ch; ++y)
-    std::memcpy(&out[static_cast<size_t>(y) * cw * bpp], &src[(static_cast<size_t>(top + y) * w + left) * bpp],
-                static_cast<size_t>(cw) * bpp);
-  return out;
-}
-
 }  // namespace
 
 TexturePtr crop_picture(const TexturePtr& picture, float aspect, float centre) {
@@ -69,12 +58,13 @@ TexturePtr crop_picture(const TexturePtr& picture, float aspect, float centre) {
   ch = std::max(ch, 1);
   int top = std::clamp(static_cast<int>(h * centre - ch / 2.0f), 0, h - ch);
   int left = (w - cw) / 2;
-  TexturePtr out = Texture::from_bytes(cw, ch, picture->format(), cut(*picture, left, top, cw, ch).data());
-  // The picture stays with the result, so the cut need not keep its own copy once uploaded.
-  if (picture->format() == PixelFormat::RGBA8)
-    out->make_droppable([picture, left, top, cw, ch] { return Image{cw, ch, cut(*picture, left, top, cw, ch)}; },
-                        false);
-  return out;
+  int bpp = bytes_per_pixel(picture->format());
+  const std::vector<uint8_t>& src = picture->pixels();
+  std::vector<uint8_t> out(static_cast<size_t>(cw) * ch * bpp);
+  for (int y = 0; y < ch; ++y)
+    std::memcpy(&out[static_cast<size_t>(y) * cw * bpp], &src[(static_cast<size_t>(top + y) * w + left) * bpp],
+                static_cast<size_t>(cw) * bpp);
+  return Texture::from_bytes(cw, ch, picture->format(), out.data());
 }
 
 // The box of the view: a press or a drag in it moves the divider to the finger.

@@ -263,13 +263,27 @@ TEST_F(Result, CroppingKeepsTheMiddleAtTheAspect) {
     const uint8_t* first = cut->pixels().data();
     EXPECT_EQ(first[0] + 256 * first[1], c.top);
     EXPECT_EQ(first[2] + 256 * first[3], c.left);
-    // Once uploaded the cut lets its copy go, and makes the same pixels again when asked.
-    const std::vector<uint8_t> kept = cut->pixels();
-    cut->drop_pixels();
-    EXPECT_FALSE(cut->holds_pixels());
-    EXPECT_EQ(cut->pixels(), kept);
   }
   EXPECT_EQ(crop_picture(nullptr, 1), nullptr);
+}
+
+// The snapshots are whole frames; once the view has cut what it shows, nothing keeps them.
+TEST_F(Result, TheViewKeepsItsCutsAndLetsTheWholeSnapshotsGo) {
+  ResultRecord rec = record();
+  std::vector<uint8_t> px(64 * 96 * 4, 200);
+  rec.before = Texture::from_bytes(64, 96, PixelFormat::RGBA8, px.data());
+  rec.after = Texture::from_bytes(64, 96, PixelFormat::RGBA8, px.data());
+  std::weak_ptr<Texture> before = rec.before, after = rec.after;
+  auto& r = show(full_ctx(), rec);
+  rec.before = rec.after = nullptr;
+  settle();
+  ASSERT_NE(r.view, nullptr);
+  EXPECT_TRUE(before.expired());
+  EXPECT_TRUE(after.expired());
+  for (Picture* p : {r.view->before_pic, r.view->after_pic}) {
+    ASSERT_TRUE(p->texture);
+    EXPECT_EQ(p->texture->pixels()[0], 200);
+  }
 }
 
 TEST_F(Result, TheDividerSweepsOnceAndFollowsTheFinger) {
