@@ -46,7 +46,7 @@ Task LevelScreen::_finish_run() {
   sv_.sfx.buzz(120);
 
   ResultRecord rec = run.score();
-  rec.before = parts_.before;
+  rec.before = std::move(parts_.before);  // the result is its only holder from now on
   rec.after = std::move(after);
   sv_.state.save();
   parts_.top->coins->gain(rec.reward);

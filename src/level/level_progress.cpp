@@ -80,7 +80,7 @@ Task LevelScreen::_snapshot(TexturePtr* out) {
   co_await next_drawn_frame();
   Image img = a.capture();
   parts_.ui->visible = true;
-  if (!img.empty()) *out = Texture::from_image(img);
+  if (!img.empty()) *out = Texture::from_image(std::move(img));
 }
 
 void LevelScreen::_capture_before_then(std::function<void()> then) {

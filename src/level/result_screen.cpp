@@ -256,6 +256,7 @@ void ResultScreen::_add_view(Column& col) {
   // The logical screen is at least 1080 wide, so the card always has its full width.
   view = &col.add<BeforeAfterView>(rec_.before, rec_.after, PANEL_W - 52, VIEW_H);
   view->layout.h_align = Align::Center;
+  rec_.before = rec_.after = nullptr;  // the view keeps its own cuts; the whole frames can go
 }
 
 void ResultScreen::_add_rewards(Column& col) {

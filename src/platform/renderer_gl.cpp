@@ -2,6 +2,7 @@
 // and the built-in shader are batched into one draw call; a material quad is drawn alone.
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 
@@ -169,14 +170,14 @@ class GlRenderer : public Renderer {
     if (fb_w_ <= 0 || fb_h_ <= 0) return img;
     img.w = fb_w_;
     img.h = fb_h_;
-    std::vector<uint8_t> up(static_cast<size_t>(fb_w_) * fb_h_ * 4);
+    img.rgba.resize(static_cast<size_t>(fb_w_) * fb_h_ * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, fb_w_, fb_h_, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
-    img.rgba.resize(up.size());
+    glReadPixels(0, 0, fb_w_, fb_h_, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
     const size_t row = static_cast<size_t>(fb_w_) * 4;
-    for (int y = 0; y < fb_h_; ++y)  // GL rows come bottom-up
-      std::copy_n(&up[(fb_h_ - 1 - y) * row], row, &img.rgba[y * row]);
+    auto at = [&](int y) { return img.rgba.begin() + static_cast<ptrdiff_t>(y * row); };
+    for (int y = 0; y < fb_h_ / 2; ++y)  // GL rows come bottom-up: turned over in place
+      std::swap_ranges(at(y), at(y + 1), at(fb_h_ - 1 - y));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
     return img;

@@ -291,29 +291,60 @@ Image render_text(std::string_view utf8, const TextStyle& style) {
   return img;
 }
 
+namespace {
+// Text textures by everything that changes their pixels, the most recently asked for first.
+struct TextCache {
+  using Entry = std::pair<std::string, TexturePtr>;
+  std::list<Entry> lru;
+  std::unordered_map<std::string, std::list<Entry>::iterator> index;
+
+  // Bytes of the textures only the cache holds; a texture a label still shows costs nothing more.
+  size_t unheld_bytes() const {
+    size_t n = 0;
+    for (const auto& [key, t] : lru)
+      if (t.use_count() == 1) n += t->byte_size();
+    return n;
+  }
+  // Drops the least recently used unheld textures (and their GPU copies) beyond the budget.
+  void trim() {
+    size_t unheld = unheld_bytes();
+    for (auto it = lru.end(); unheld > TEXT_CACHE_BUDGET && it != lru.begin();) {
+      --it;
+      if (it->second.use_count() != 1) continue;
+      unheld -= it->second->byte_size();
+      index.erase(it->first);
+      it = lru.erase(it);
+    }
+  }
+};
+
+TextCache& text_cache() {
+  static TextCache cache;
+  return cache;
+}
+}  // namespace
+
 TexturePtr text_texture(std::string_view utf8, const TextStyle& style) {
-  // A small cache keyed by everything that changes the pixels; old entries drop out.
-  static std::list<std::pair<std::string, TexturePtr>> lru;
-  static std::unordered_map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> index;
+  TextCache& cache = text_cache();
   char key_tail[160];
   std::snprintf(key_tail, sizeof key_tail, "|%d|%.2f|%.3f,%.3f,%.3f,%.3f|%.2f|%.3f,%.3f,%.3f,%.3f",
                 static_cast<int>(style.weight), style.size, style.color.r, style.color.g, style.color.b, style.color.a,
                 style.outline, style.outline_color.r, style.outline_color.g, style.outline_color.b,
                 style.outline_color.a);
   std::string key = std::string(utf8) + key_tail;
-  if (auto it = index.find(key); it != index.end()) {
-    lru.splice(lru.begin(), lru, it->second);
+  if (auto it = cache.index.find(key); it != cache.index.end()) {
+    cache.lru.splice(cache.lru.begin(), cache.lru, it->second);
     return it->second->second;
   }
   TexturePtr t = Texture::from_image(render_text(utf8, style));
-  if (t) t->make_droppable([text = std::string(utf8), style] { return render_text(text, style); }, false);
-  lru.emplace_front(key, t);
-  index[key] = lru.begin();
-  if (lru.size() > 512) {
-    index.erase(lru.back().first);
-    lru.pop_back();
-  }
+  if (!t) return nullptr;  // empty text: nothing to keep
+  t->make_droppable([text = std::string(utf8), style] { return render_text(text, style); }, false);
+  cache.lru.emplace_front(key, t);
+  cache.index[key] = cache.lru.begin();
+  cache.trim();
   return t;
 }
+
+size_t text_cache_unheld_bytes() { return text_cache().unheld_bytes(); }
 
 }  // namespace mopli

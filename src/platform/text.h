@@ -42,5 +42,10 @@ Image render_text(std::string_view utf8, const TextStyle& style);
 // The same as a texture, cached by text and style (labels redraw every frame without cost);
 // it drops its CPU copy once drawn and draws the text again when it is uploaded again.
 TexturePtr text_texture(std::string_view utf8, const TextStyle& style);
+// The cache keeps the text textures nobody else holds (a label's old text, a count that moved
+// on) up to this many bytes of pixels, least recently used out first; their GPU copies go with
+// them. A texture still held stays, whatever the total.
+inline constexpr size_t TEXT_CACHE_BUDGET = size_t{256} << 10;
+size_t text_cache_unheld_bytes();
 
 }  // namespace mopli

@@ -267,6 +267,25 @@ TEST_F(Result, CroppingKeepsTheMiddleAtTheAspect) {
   EXPECT_EQ(crop_picture(nullptr, 1), nullptr);
 }
 
+// The snapshots are whole frames; once the view has cut what it shows, nothing keeps them.
+TEST_F(Result, TheViewKeepsItsCutsAndLetsTheWholeSnapshotsGo) {
+  ResultRecord rec = record();
+  std::vector<uint8_t> px(64 * 96 * 4, 200);
+  rec.before = Texture::from_bytes(64, 96, PixelFormat::RGBA8, px.data());
+  rec.after = Texture::from_bytes(64, 96, PixelFormat::RGBA8, px.data());
+  std::weak_ptr<Texture> before = rec.before, after = rec.after;
+  auto& r = show(full_ctx(), rec);
+  rec.before = rec.after = nullptr;
+  settle();
+  ASSERT_NE(r.view, nullptr);
+  EXPECT_TRUE(before.expired());
+  EXPECT_TRUE(after.expired());
+  for (Picture* p : {r.view->before_pic, r.view->after_pic}) {
+    ASSERT_TRUE(p->texture);
+    EXPECT_EQ(p->texture->pixels()[0], 200);
+  }
+}
+
 TEST_F(Result, TheDividerSweepsOnceAndFollowsTheFinger) {
   std::vector<uint8_t> px(64 * 64 * 4, 200);
   TexturePtr pic = Texture::from_bytes(64, 64, PixelFormat::RGBA8, px.data());

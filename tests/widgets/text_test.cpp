@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "platform/widgets/containers.h"
 #include "platform/widgets/label.h"
@@ -103,6 +105,25 @@ TEST(Text, HeavierWeightsCoverMorePixels) {
   double regular = ink(FontWeight::Regular), bold = ink(FontWeight::Bold), black = ink(FontWeight::Black);
   EXPECT_GT(bold, regular * 1.15);
   EXPECT_GT(black, bold * 1.1);
+}
+
+// A count that moves on (a percentage, coins counting up) makes a texture per value: the cache
+// must let the old ones go, GPU copies with them, and keep the ones still shown.
+TEST(Text, CacheKeepsTextNobodyHoldsWithinItsBudgetAndNeverDropsAHeldOne) {
+  TextStyle s;
+  s.size = 30;
+  TexturePtr held = text_texture("Sạch bong", s);
+  std::weak_ptr<Texture> oldest, newest;
+  for (int i = 0; i < 300; ++i) {
+    TexturePtr count = text_texture(std::to_string(i) + "%", s);
+    ASSERT_TRUE(count);
+    (i == 0 ? oldest : newest) = count;
+    ASSERT_LE(text_cache_unheld_bytes(), TEXT_CACHE_BUDGET) << "after " << i + 1 << " counts";
+  }
+  EXPECT_TRUE(oldest.expired());
+  EXPECT_FALSE(newest.expired());
+  EXPECT_EQ(text_texture("299%", s), newest.lock());
+  EXPECT_EQ(text_texture("Sạch bong", s), held);
 }
 
 using Labels = WidgetFixture;
