@@ -144,7 +144,9 @@ TEST_F(HubEntryTest, TheFirstThingThatAppliesOpensAndOnlyItsOwnStateIsSpent) {
     ASSERT_GT(gs->daily_left(), 0);
     EXPECT_EQ(hub_auto_open(*gs, r.capture), r.opens);
     EXPECT_EQ(gs->seen("hub_2026-03-10"), r.day_spent_after);
-    if (r.opens == AutoOpen::orders) EXPECT_EQ(gs->hub_open, "");
+    if (r.opens == AutoOpen::orders) {
+      EXPECT_EQ(gs->hub_open, "");
+    }
   }
 }
 

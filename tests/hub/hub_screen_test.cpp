@@ -163,7 +163,9 @@ TEST_F(HubScreenTest, TheDailyBadgeCountsTasksLeftAndVisitRewards) {
     gs->visit_claimed = c.claimed;
     enter();
     EXPECT_EQ(parts().daily_badge->visible, c.badge != nullptr) << c.starred << c.claimed;
-    if (c.badge) EXPECT_EQ(parts().daily_badge_label->shown_text(), c.badge);
+    if (c.badge) {
+      EXPECT_EQ(parts().daily_badge_label->shown_text(), c.badge);
+    }
   }
 }
 

@@ -203,8 +203,9 @@ TEST_F(OrdersModelTest, RandomSwapsTakesAndDeliveriesKeepTheBoardAndTheSaveWhole
     EXPECT_GE(gs->coins, coins);
     for (const Dict& o : gs->orders()) {
       const std::string oid = text_at(o, "id");
-      if (std::none_of(cards.begin(), cards.end(), [&](const OrderCard& c) { return c.id == oid; }))
+      if (std::none_of(cards.begin(), cards.end(), [&](const OrderCard& c) { return c.id == oid; })) {
         EXPECT_TRUE(seen.insert(oid).second) << oid << " came back";
+      }
       EXPECT_TRUE(gs->order_deliverable(o)) << o.dump();
     }
     auto fresh = reload();

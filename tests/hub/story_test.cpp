@@ -59,7 +59,9 @@ TEST_F(StoryTest, TheBoxShowsTheOpenChaptersAndWhatTheNextOneNeeds) {
       EXPECT_EQ(b.letters[i].text, GameState::STORY[i].text);
     }
     EXPECT_EQ(b.letters.back().heading, c.last_heading);
-    if (closed) EXPECT_EQ(b.letters.back().text, c.last_text);
+    if (closed) {
+      EXPECT_EQ(b.letters.back().text, c.last_text);
+    }
   }
   EXPECT_EQ(headings(StoryModel(*gs).box())[0], "Chương 1: Lá thư không gửi");
   gs->set_lang("en");
