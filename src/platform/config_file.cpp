@@ -1,6 +1,8 @@
 #include "platform/config_file.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/user_dir.h"
 
@@ -19,6 +21,23 @@ std::optional<std::string_view> section_name(std::string_view line) {
   std::string_view name = line.substr(1, line.size() - 2);
   if (!ConfigFile::valid_name(name)) return std::nullopt;
   return name;
+}
+
+// Whether two values are written the same: of one type, keys in one order, reals bit for bit
+// (JSON's own equality takes 1 for 1.0 and 0.0 for -0.0, which are written differently).
+bool same_value(const Dict& a, const Dict& b) {
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  switch (a.type()) {
+    case Dict::value_t::array:
+      return std::equal(a.begin(), a.end(), b.begin(), same_value);
+    case Dict::value_t::object:
+      return std::equal(a.items().begin(), a.items().end(), b.items().begin(),
+                        [](const auto& x, const auto& y) { return x.key() == y.key() && same_value(x.value(), y.value()); });
+    case Dict::value_t::number_float:
+      return std::bit_cast<uint64_t>(a.get<double>()) == std::bit_cast<uint64_t>(b.get<double>());
+    default:
+      return a == b;
+  }
 }
 
 }  // namespace
@@ -93,11 +112,10 @@ std::string ConfigFile::text() const {
   std::string out;
   for (const Section& s : sections_) {
     out += "[" + s.name + "]\n";
-    for (const auto& [key, value] : s.entries) {
-      out += key;
-      out += '=';
-      out += value.dump(-1, ' ', false, Dict::error_handler_t::replace);
-      out += '\n';
+    for (const Entry& e : s.entries) {
+      if (e.line.empty())
+        e.line = e.key + '=' + e.value.dump(-1, ' ', false, Dict::error_handler_t::replace) + '\n';
+      out += e.line;
     }
     out += "\n";
   }
@@ -113,7 +131,7 @@ const Dict* ConfigFile::get(std::string_view section, std::string_view key) cons
   const Section* s = find(section);
   if (!s) return nullptr;
   auto k = s->index.find(key);
-  return k == s->index.end() ? nullptr : &s->entries[k->second].second;
+  return k == s->index.end() ? nullptr : &s->entries[k->second].value;
 }
 
 bool ConfigFile::set(std::string_view section, std::string_view key, Dict value) {
@@ -122,10 +140,15 @@ bool ConfigFile::set(std::string_view section, std::string_view key, Dict value)
   if (new_section) sections_.push_back({std::string(section), {}, {}});
   Section& s = sections_[si->second];
   auto [ki, new_key] = s.index.try_emplace(std::string(key), s.entries.size());
-  if (new_key)
-    s.entries.emplace_back(std::string(key), std::move(value));
-  else
-    s.entries[ki->second].second = std::move(value);
+  if (new_key) {
+    s.entries.push_back({std::string(key), std::move(value), {}});
+    return true;
+  }
+  Entry& e = s.entries[ki->second];
+  if (!same_value(e.value, value)) {  // an unchanged value keeps the line already written for it
+    e.value = std::move(value);
+    e.line.clear();
+  }
   return true;
 }
 
@@ -137,7 +160,7 @@ void ConfigFile::erase(std::string_view section, std::string_view key) {
   if (ki == s.index.end()) return;
   s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(ki->second));
   s.index.clear();
-  for (size_t i = 0; i < s.entries.size(); ++i) s.index.emplace(s.entries[i].first, i);
+  for (size_t i = 0; i < s.entries.size(); ++i) s.index.emplace(s.entries[i].key, i);
 }
 
 std::vector<std::string> ConfigFile::sections() const {
@@ -149,7 +172,7 @@ std::vector<std::string> ConfigFile::sections() const {
 std::vector<std::string> ConfigFile::keys(std::string_view section) const {
   std::vector<std::string> out;
   if (const Section* s = find(section))
-    for (const auto& [name, _] : s->entries) out.push_back(name);
+    for (const Entry& e : s->entries) out.push_back(e.key);
   return out;
 }
 

@@ -70,10 +70,16 @@ class ConfigFile {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   using Index = std::unordered_map<std::string, size_t, NameHash, std::equal_to<>>;
+  struct Entry {
+    std::string key;
+    Dict value;
+    mutable std::string line;  // "key=value\n" as written, made when first written; empty after a change
+    bool operator==(const Entry& o) const { return key == o.key && value == o.value; }
+  };
   struct Section {
     std::string name;
-    std::vector<std::pair<std::string, Dict>> entries;  // in the order first set
-    Index index;                                        // key -> place in entries
+    std::vector<Entry> entries;  // in the order first set
+    Index index;                 // key -> place in entries
   };
   const Section* find(std::string_view section) const;
 

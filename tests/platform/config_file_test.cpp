@@ -44,6 +44,31 @@ TEST(ConfigFile, EveryKindOfValueReadsBackExactly) {
   }
 }
 
+// A value set again is written as last set, even where JSON's equality calls the two equal.
+TEST(ConfigFile, AValueSetAgainIsWrittenAsLastSet) {
+  struct Case {
+    Dict first, then;
+  };
+  const Case cases[] = {
+      {1, 1.0},
+      {1.0, 1},
+      {0.0, -0.0},
+      {Dict::array({1, 2}), Dict::array({1, 2.0})},
+      {Dict::parse(R"({"a":1,"b":2})"), Dict::parse(R"({"b":2,"a":1})")},
+      {"x", "y"},
+      {Dict::array({true}), Dict::array({true})},
+  };
+  for (const Case& c : cases) {
+    ConfigFile cfg;
+    cfg.set("s", "k", c.first);
+    (void)cfg.text();  // the first value written once
+    cfg.set("s", "k", c.then);
+    auto back = ConfigFile::parse(cfg.text());
+    ASSERT_TRUE(back) << c.then.dump();
+    EXPECT_EQ(back->get("s", "k")->dump(), c.then.dump()) << c.first.dump() << " then " << c.then.dump();
+  }
+}
+
 TEST(ConfigFile, KeepsTheOrderOfSectionsAndKeys) {
   ConfigFile cfg;
   cfg.set("s", "b", 1);
