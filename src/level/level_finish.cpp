@@ -57,9 +57,12 @@ void LevelScreen::_prepare_result() {
   auto prep = std::make_shared<ResultPrep>(_result_context(), _result_guess(), sv_, tree()->visible_size());
   tree()->start(
       [](LevelScreen* s, std::shared_ptr<ResultPrep> p) -> Task {
-        // A step a frame from the next one on, until all is ready or the result shows.
+        // A step a frame from the next one on, until all is ready or the result shows; what it
+        // drew is held until the result has drawn its first frame with it.
         do co_await next_frame();
         while (!s->parts_.result && p->step());
+        while (!s->parts_.result) co_await next_frame();
+        co_await next_drawn_frame();
       }(this, std::move(prep)),
       this);
 }

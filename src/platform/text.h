@@ -45,7 +45,7 @@ TexturePtr text_texture(std::string_view utf8, const TextStyle& style);
 // The cache keeps the text textures nobody else holds (a label's old text, a count that moved
 // on) up to this many bytes of pixels, least recently used out first; their GPU copies go with
 // them. A texture still held stays, whatever the total.
-inline constexpr size_t TEXT_CACHE_BUDGET = size_t{256} << 10;
+inline constexpr size_t TEXT_CACHE_BUDGET = size_t{2} << 20;  // a level's texts come back without drawing again
 size_t text_cache_unheld_bytes();
 
 }  // namespace mopli

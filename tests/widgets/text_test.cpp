@@ -114,15 +114,18 @@ TEST(Text, CacheKeepsTextNobodyHoldsWithinItsBudgetAndNeverDropsAHeldOne) {
   s.size = 30;
   TexturePtr held = text_texture("Sạch bong", s);
   std::weak_ptr<Texture> oldest, newest;
-  for (int i = 0; i < 300; ++i) {
-    TexturePtr count = text_texture(std::to_string(i) + "%", s);
+  std::string last;
+  for (size_t i = 0, made = 0; made <= 2 * TEXT_CACHE_BUDGET; ++i) {  // twice the budget's worth
+    last = std::to_string(i) + "%";
+    TexturePtr count = text_texture(last, s);
     ASSERT_TRUE(count);
+    made += count->byte_size();
     (i == 0 ? oldest : newest) = count;
     ASSERT_LE(text_cache_unheld_bytes(), TEXT_CACHE_BUDGET) << "after " << i + 1 << " counts";
   }
   EXPECT_TRUE(oldest.expired());
   EXPECT_FALSE(newest.expired());
-  EXPECT_EQ(text_texture("299%", s), newest.lock());
+  EXPECT_EQ(text_texture(last, s), newest.lock());
   EXPECT_EQ(text_texture("Sạch bong", s), held);
 }
 
